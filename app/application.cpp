@@ -1,10 +1,10 @@
 #include "app/application.h"
 
+#include "app/application_setup.h"
 #include "app/single_instance.h"
 #include "filelist/main_window.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace {
 
@@ -16,22 +16,16 @@ constexpr int kActivateTimeoutMs = 3000;
 int CNorvApp::Run(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorbel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorbel"));
-    QApplication::setApplicationVersion(QStringLiteral(QUORBEL_VERSION));
-    QApplication::setOrganizationName(QStringLiteral("Brellum Corporation"));
-    // Lets the desktop match the windows to the installed entry and its icon.
-    QApplication::setDesktopFileName(QStringLiteral("quorbel"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorbel.svg")));
+    SetUpApplication();
 
     CSingleInstance instance(ExecutableBaseName());
     if (!instance.IsFirst()) {
         instance.ActivateFirst(kActivateTimeoutMs);
         return 0;
     }
-    CNorvDlg mainWindow;
-    QObject::connect(&instance, &CSingleInstance::activationRequested, &mainWindow,
-                     [&mainWindow] { BringToFront(&mainWindow); });
-    mainWindow.exec();
+    const std::unique_ptr<CNorvDlg> mainWindow = CreateMainWindow();
+    QObject::connect(&instance, &CSingleInstance::activationRequested, mainWindow.get(),
+                     [window = mainWindow.get()] { BringToFront(window); });
+    mainWindow->exec();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "ui/report_ctrl.h"
 #include "settings/encoder_settings.h"
 #include "support/modal_answer.h"
+#include "support/window_test_main.h"
 #include "ui/app_profile.h"
 #include "ui/report_model.h"
 
@@ -524,5 +525,5 @@ private:
     QString m_strBoxText;
 };
 
-QTEST_MAIN(FileListTest)
+QUORBEL_WINDOW_TEST_MAIN(FileListTest)
 #include "file_list_test.moc"

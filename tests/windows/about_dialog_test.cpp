@@ -1,5 +1,6 @@
 #include "app/about_dialog.h"
 #include "support/modal_answer.h"
+#include "support/window_test_main.h"
 #include "ui/hyperlink.h"
 
 #include <QLabel>
@@ -90,5 +91,5 @@ private:
     QStringList m_opened;
 };
 
-QTEST_MAIN(AboutDialogTest)
+QUORBEL_WINDOW_TEST_MAIN(AboutDialogTest)
 #include "about_dialog_test.moc"

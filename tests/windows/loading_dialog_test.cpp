@@ -1,4 +1,5 @@
 #include "app/loading_dialog.h"
+#include "support/window_test_main.h"
 #include "ui/report_types.h"
 
 #include <QCloseEvent>
@@ -89,5 +90,5 @@ private:
     std::unique_ptr<CProcessing> m_dlg;
 };
 
-QTEST_MAIN(LoadingDialogTest)
+QUORBEL_WINDOW_TEST_MAIN(LoadingDialogTest)
 #include "loading_dialog_test.moc"

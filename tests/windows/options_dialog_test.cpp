@@ -1,6 +1,7 @@
 #include "settings/options_dialog.h"
 #include "settings/encoder_settings.h"
 #include "support/modal_answer.h"
+#include "support/window_test_main.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -415,5 +416,5 @@ private:
     QString m_strSummaryAtCall;
 };
 
-QTEST_MAIN(OptionsDialogTest)
+QUORBEL_WINDOW_TEST_MAIN(OptionsDialogTest)
 #include "options_dialog_test.moc"

@@ -5,6 +5,7 @@
 #include "support/modal_answer.h"
 #include "support/mp3_probe.h"
 #include "support/wav_fixture.h"
+#include "support/window_test_main.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -229,5 +230,5 @@ private:
     std::unique_ptr<CConvProg> m_dlg;
 };
 
-QTEST_MAIN(ProgressWindowTest)
+QUORBEL_WINDOW_TEST_MAIN(ProgressWindowTest)
 #include "progress_window_test.moc"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+class CNorvDlg;
+
+// What the program sets on the application object before its first window; window tests call it too, so
+// that what a user sees (titles, icons, names) is tested as the program makes it.
+void SetUpApplication();
+
+// The main window exactly as the program builds it, initialised and ready to show.
+std::unique_ptr<CNorvDlg> CreateMainWindow();

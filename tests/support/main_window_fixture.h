@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/application_setup.h"
+#include "filelist/main_window.h"
+#include "settings/encoder_settings.h"
+#include "support/wav_fixture.h"
+#include "ui/report_ctrl.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The main window as the program builds it, in a fresh profile, with WAV files written by the test and
+// added as a user adds them. Nothing here switches on behaviour the window is responsible for.
+class MainWindowFixture {
+public:
+    // A first start: no stored settings, layout or placement.
+    void Begin()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        QSettings(QStringLiteral("Brellum Corporation"), QStringLiteral("Quorbel")).clear();
+        QFile::remove(GetConfigFolder() + QStringLiteral("/Config.ini"));
+        g_encoderSettings = EncoderSettings{};
+        OpenWindow();
+    }
+    void End()
+    {
+        m_dlg.reset();
+        m_dir.reset();
+    }
+
+    // Builds and shows the window as a start of the program does, the previous one gone.
+    void OpenWindow()
+    {
+        m_dlg.reset();
+        m_dlg = CreateMainWindow();
+        m_dlg->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+    }
+
+    QString Path(const QString& name) const { return m_dir->filePath(name); }
+
+    // f0.wav, f1.wav, … lasting 1 s, 2 s, … at 8 kHz.
+    QStringList WriteWavs(int count, const QString& prefix = QStringLiteral("f")) const
+    {
+        QStringList paths;
+        for (int file = 0; file < count; ++file) {
+            paths << Path(QStringLiteral("%1%2.wav").arg(prefix).arg(file));
+            WriteToneFile(paths.back(), 8000, {{440, 0.5}}, file + 1.0);
+        }
+        return paths;
+    }
+
+    // F6, with the open-file dialog answered by `paths`; returns when the load has ended.
+    void AddFiles(const QStringList& paths)
+    {
+        m_dlg->chooseFiles = [paths](QWidget*) { return paths; };
+        QTest::keyClick(m_dlg->List(), Qt::Key_F6);
+        m_dlg->WaitForLoaderThread();
+    }
+
+    // A left click in the middle of the column's heading, where the user sees it.
+    void ClickHeading(int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QHeaderView* header = m_dlg->List()->horizontalHeader();
+        const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                            header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers, centre);
+    }
+
+    QStringList ColumnTexts(int column) const
+    {
+        QStringList texts;
+        for (int row = 0; row < m_dlg->List()->CountItems(RS_ANY); ++row)
+            texts << m_dlg->List()->GetItemText(row, column);
+        return texts;
+    }
+
+    CNorvDlg& Window() const { return *m_dlg; }
+    CReportCtrl& List() const { return *m_dlg->List(); }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<CNorvDlg> m_dlg;
+};
