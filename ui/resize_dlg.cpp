@@ -83,11 +83,10 @@ void CResizeDlg::HideSizeGrip()
 
 void CResizeDlg::done(int nResult)
 {
-    QDialog::done(nResult);
-    if (placementEntry.isEmpty())
-        return;
-    if (!m_placementStore.SavePlacement(*this, placementEntry, QStringLiteral("Position")))
+    // Saved while still shown, so that a failure is told over the window it concerns.
+    if (!placementEntry.isEmpty() && !m_placementStore.SavePlacement(*this, placementEntry, QStringLiteral("Position")))
         QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), QStringLiteral("Fail to Save!"));
+    QDialog::done(nResult);
 }
 
 void CResizeDlg::resizeEvent(QResizeEvent* event)

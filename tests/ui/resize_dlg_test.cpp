@@ -487,15 +487,19 @@ private slots:
         dlg.placementEntry = entry;
         Show(dlg);
         QString strTold;
-        QTimer::singleShot(0, &dlg, [&strTold] {
+        bool bShownOverTheDialog = false;
+        QTimer::singleShot(0, &dlg, [&] {
             if (auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 strTold = pBox->text();
+                bShownOverTheDialog = dlg.isVisible();
                 QTest::keyClick(pBox, Qt::Key_Return);
             }
         });
         dlg.accept();
         QCoreApplication::processEvents();
         QCOMPARE(strTold, told);
+        QCOMPARE(bShownOverTheDialog, !told.isEmpty());
+        QVERIFY(dlg.isHidden());
     }
 };
 
