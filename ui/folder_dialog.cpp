@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
@@ -32,9 +33,10 @@ CFolderDialog::CFolderDialog(const QString& title, const QString& initialFolder,
 int CFolderDialog::DoModal()
 {
     QFileDialog dlg(m_pParent, m_strTitle);
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setFileMode(QFileDialog::Directory);
     dlg.setOption(QFileDialog::ShowDirsOnly);  // after the mode, which resets it
+    if (m_nFlags & kBifReturnOnlyFsDirs)
+        dlg.setSupportedSchemes({QStringLiteral("file")});
 
     const QString initial = AbsoluteFolder(m_strInitialFolder);
     if (QFileInfo(initial).isDir() && !QDir(initial).isRoot()) {
@@ -46,7 +48,8 @@ int CFolderDialog::DoModal()
     }
 
     if (!(m_nFlags & kBifEditBox)) {
-        // Qt's widget dialog names its parts; without the box the folder is chosen in the list alone.
+        // Only Qt's widget dialog has these parts, named by Qt; without the box the folder is chosen in the
+        // list alone.
         for (const QString& name : {QStringLiteral("fileNameLabel"), QStringLiteral("fileNameEdit")}) {
             if (auto* part = dlg.findChild<QWidget*>(name))
                 part->hide();
@@ -55,8 +58,10 @@ int CFolderDialog::DoModal()
 
     if (dlg.exec() != QDialog::Accepted)
         return kResultCancel;
-    const QFileInfo chosen(dlg.selectedFiles().value(0));
-    if (!chosen.isDir())
+    // A desktop's dialog can hand back a place that is no local folder, such as a network location.
+    const QUrl chosenUrl = dlg.selectedUrls().value(0);
+    const QFileInfo chosen(chosenUrl.toLocalFile());
+    if (!chosenUrl.isLocalFile() || !chosen.isDir())
         return kResultNoPath;
     folderPath = QDir::cleanPath(chosen.absoluteFilePath());
     return kResultOk;

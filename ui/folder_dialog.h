@@ -4,13 +4,15 @@
 
 class QWidget;
 
-// Lets the user choose a folder and gives back its path. Qt's own widget dialog is used on every
-// desktop, so the title, the initial selection and the name box behave the same everywhere.
+// Lets the user choose a folder in the desktop's own folder dialog and gives back its path. The desktop's
+// dialog is what users know, and a sandboxed install can reach folders only through it (the portal);
+// where the desktop offers none, Qt shows its widget dialog instead. Tests that drive the dialog's parts
+// switch on Qt::AA_DontUseNativeDialogs, so that they meet Qt's widget dialog on every desktop.
 class CFolderDialog {
 public:
-    // The browse flags the callers pass. Every folder the widget dialog offers is a file-system folder,
-    // so kBifReturnOnlyFsDirs always holds, and the dialog is always the resizable kind that
-    // kBifNewDialogStyle asks for; kBifEditBox shows the box for typing a folder name.
+    // The browse flags the callers pass. kBifReturnOnlyFsDirs keeps the desktop's dialog to local folders;
+    // every dialog is the resizable kind that kBifNewDialogStyle asks for; kBifEditBox shows the widget
+    // dialog's box for typing a folder name (the desktop's dialog keeps its own way of typing a path).
     static constexpr unsigned kBifReturnOnlyFsDirs = 0x01;
     static constexpr unsigned kBifEditBox = 0x10;
     static constexpr unsigned kBifNewDialogStyle = 0x40;

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,9 +43,35 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        // The widget dialog on every desktop, so that these tests can answer it through its parts.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         QVERIFY(m_dir.isValid());
         for (const QString& name : {u"Out"_s, u"Other"_s})
             QVERIFY(QDir(m_dir.path()).mkpath(name));
+    }
+
+    // The program asks for the desktop's own folder dialog; here, as on a desktop that offers none, Qt
+    // shows its widget dialog instead, and the user's answer still comes back.
+    void asksForTheDesktopsDialog()
+    {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+        const auto restore = qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); });
+        QFileDialog::Options asked;
+        QFileDialog::FileMode mode = QFileDialog::AnyFile;
+        QStringList schemes;
+        AnswerNextModal<QFileDialog>([&](QFileDialog& picker) {
+            asked = picker.options();
+            mode = picker.fileMode();
+            schemes = picker.supportedSchemes();
+            QTest::mouseClick(PickerButton(picker, QDialogButtonBox::Open), Qt::LeftButton);
+        });
+        CFolderDialog dlg(u"Pick"_s, InTestDir(u"Out"_s), nullptr, kOutputFolderFlags);
+        QCOMPARE(dlg.DoModal(), CFolderDialog::kResultOk);
+        QCOMPARE(dlg.folderPath, InTestDir(u"Out"_s));
+        QVERIFY(!asked.testFlag(QFileDialog::DontUseNativeDialog));
+        QVERIFY(asked.testFlag(QFileDialog::ShowDirsOnly));
+        QCOMPARE(mode, QFileDialog::Directory);
+        QCOMPARE(schemes, QStringList{u"file"_s});  // only folders on disk may be chosen
     }
 
     // Relative paths below lie in the test's own folder.

@@ -101,7 +101,12 @@ class OptionsDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // The folder picker as Qt's widget dialog on every desktop, so that AnswerNextPicker can type into it.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    }
 
     void init()
     {
