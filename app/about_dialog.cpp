@@ -2,7 +2,6 @@
 
 #include "ui/hyperlink.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,7 +17,7 @@ constexpr int kIconSize = 32;
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("About Quorbel"));
 
@@ -58,8 +57,3 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     pOk->setFocus();
 }
 
-// The title bar's close and the window manager's close key land here; only OK and Escape close the box.
-void CAboutDlg::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-}

@@ -4,16 +4,13 @@
 
 class CHyperLink;
 
-// The about box: the program's icon, name and version, and its home page as a link. It closes with OK or
-// Escape only; the title bar offers no close button and the window manager's close is refused.
+// The about box: the program's icon, name and version, and its home page as a link. OK, Escape, the title
+// bar's close box and Alt+F4 all close it.
 class CAboutDlg : public QDialog {
     Q_OBJECT
 
 public:
     explicit CAboutDlg(QWidget* parent = nullptr);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     CHyperLink* m_pHomepage;

@@ -3,6 +3,7 @@
 #include "support/window_test_main.h"
 #include "ui/hyperlink.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -77,14 +78,17 @@ private slots:
         QVERIFY(m_opened.isEmpty());
     }
 
-    void theTitleBarCannotCloseIt()
+    // The title bar's close box and Alt+F4 both reach the box as the window manager's request to close it.
+    void theWindowManagersCloseClosesIt()
     {
         CAboutDlg dlg;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        QVERIFY(!(dlg.windowFlags() & Qt::WindowCloseButtonHint));
-        QVERIFY(!dlg.close());
-        QVERIFY(dlg.isVisible());
+        QVERIFY(dlg.windowFlags() & Qt::WindowCloseButtonHint);
+        QCloseEvent request;
+        QCoreApplication::sendEvent(dlg.windowHandle(), &request);
+        QVERIFY(dlg.isHidden());
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
     }
 
 private:
