@@ -1,6 +1,9 @@
 // Takes the README's pictures of the windows with their own grab, on the offscreen platform, from a
-// throwaway home folder so that the user's settings and profile are never touched.
+// throwaway home folder so that the user's settings and profile are never touched. The application and
+// its main window are set up as the program sets them up, so the pictures show what a user gets.
+#include "app/application_setup.h"
 #include "filelist/main_window.h"
+#include "settings/encoder_settings.h"
 #include "settings/options_dialog.h"
 #include "support/wav_fixture.h"
 #include "ui/report_ctrl.h"
@@ -10,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -43,7 +47,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorbel"));
+    SetUpApplication();
     const QString output = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(output);
 
@@ -62,7 +66,8 @@ int main(int argc, char** argv)
         WriteToneFile(paths.back(), sample.rate, sample.channels, sample.seconds);
     }
 
-    CNorvDlg mainWindow;
+    const std::unique_ptr<CNorvDlg> window = CreateMainWindow();
+    CNorvDlg& mainWindow = *window;
     mainWindow.setWindowState(Qt::WindowNoState);
     mainWindow.resize(1180, 420);
     mainWindow.show();
@@ -74,6 +79,9 @@ int main(int argc, char** argv)
     mainWindow.UpdateSelectionText();
     bool saved = Save(mainWindow, QDir(output).filePath(QStringLiteral("main_window.png")));
 
+    // A user's own music folder rather than the throwaway home's, whose random temporary path would mean
+    // nothing to a reader; the dialog only shows the folder, so it need not exist.
+    g_encoderSettings.DesDir = QStringLiteral("/home/alex/Music/");
     COption options(&mainWindow, [] {});
     options.show();
     saved = Save(options, QDir(output).filePath(QStringLiteral("options_dialog.png"))) && saved;
