@@ -1,5 +1,6 @@
 // The report list with 50,000 rows of file-list texts: filling it as the loader does, sorting by a text and by
-// a numeric column, laying out the row colours, painting, and the heap it takes per row.
+// a numeric column, laying out the row colours, painting, fitting columns to every row, and the heap it takes
+// per row.
 #include "batch/source_probe.h"
 #include "ui/report_ctrl.h"
 
@@ -148,6 +149,7 @@ int main(int argc, char** argv)
         list.viewport()->repaint();
     });
     const double fit = Milliseconds([&] { list.AutoSizeColumn(-1, false); });
+    const double fitName = Milliseconds([&] { list.AutoSizeColumn(0, false); });
     const double remove = Milliseconds([&] { list.DeleteItems(RS_SELECTED); });
 
     const double perRow = static_cast<double>(heapAfter - heapBefore) / kRows;
@@ -163,7 +165,8 @@ int main(int argc, char** argv)
     std::printf("SortRows by Name, every 2nd selected : %8.1f ms\n", sortNameSelected);
     std::printf("ApplyRowColors                       : %8.1f ms\n", colors);
     std::printf("scroll to the end and paint          : %8.1f ms\n", paint);
-    std::printf("AutoSizeColumn(-1)                   : %8.1f ms\n", fit);
+    std::printf("AutoSizeColumn(-1), every row        : %8.1f ms\n", fit);
+    std::printf("AutoSizeColumn(0), Name, every row   : %8.1f ms\n", fitName);
     std::printf("DeleteItems(RS_SELECTED), 25,000 rows: %8.1f ms\n", remove);
     std::printf("heap per row                         : %8.0f bytes\n", perRow);
     std::printf("  of which the texts' own blocks     : %8.0f bytes\n", textsPerRow);

@@ -9,15 +9,23 @@
 #include "ui/report_tip.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QHelpEvent>
 #include <QItemSelection>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QThread>
+#include <QToolTip>
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <limits>
 #include <type_traits>
 
 namespace {
@@ -69,6 +77,52 @@ auto OnWindowThread(const QObject* pObject, Function function) -> decltype(funct
     }
 }
 
+// Which of the texts needs the widest line in the font (-1 for none), measuring as few as it can. Kerning and
+// ligatures move a Latin text's width only a little from the sum of its characters' own advances, so that sum
+// with a margin bounds the width: texts are measured from the highest bound down, until no bound can beat
+// the widest measured. Other texts, and those with control characters, are always measured.
+int WidestText(const QFont& font, const std::vector<const QString*>& texts)
+{
+    const QFontMetricsF metrics(font);
+    std::array<qreal, 256> latin1Advances;
+    latin1Advances.fill(-1);
+    const auto bound = [&](const QString& text) {
+        qreal sum = 0;
+        for (const QChar character : text) {
+            const char16_t code = character.unicode();
+            if (code < 0x20 || (code >= 0x7F && code < 0xA0) || code > 0xFF)
+                return std::numeric_limits<qreal>::infinity();
+            qreal& advance = latin1Advances[code];
+            if (advance < 0)
+                advance = metrics.horizontalAdvance(character);
+            sum += advance;
+        }
+        return sum * 1.02 + 2;
+    };
+    std::vector<std::pair<qreal, int>> bounds;
+    bounds.reserve(texts.size());
+    for (std::size_t index = 0; index < texts.size(); ++index)
+        bounds.emplace_back(bound(*texts[index]), static_cast<int>(index));
+    std::sort(bounds.begin(), bounds.end(), std::greater<>());
+
+    QHash<QString, qreal> measured;  // many cells repeat a text: a type, a rate, a folder
+    qreal widestAdvance = -1;
+    int widest = -1;
+    for (const auto& [textBound, index] : bounds) {
+        if (textBound <= widestAdvance)
+            break;
+        const QString& text = *texts[static_cast<std::size_t>(index)];
+        auto found = measured.constFind(text);
+        if (found == measured.cend())
+            found = measured.insert(text, metrics.horizontalAdvance(text));
+        if (*found > widestAdvance) {
+            widestAdvance = *found;
+            widest = index;
+        }
+    }
+    return widest;
+}
+
 }  // namespace
 
 CReportCtrl::CReportCtrl(QWidget* parent)
@@ -92,6 +146,7 @@ CReportCtrl::CReportCtrl(QWidget* parent)
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_pHeader->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_pModel->SetSystemColors(palette().color(QPalette::Text), palette().color(QPalette::Base));
 
     connect(m_pHeader, &QHeaderView::sectionClicked, this, &CReportCtrl::OnColumnClick);
     connect(m_pHeader, &QHeaderView::sectionResized, this, &CReportCtrl::OnSectionResized);
@@ -110,6 +165,7 @@ CReportCtrl::~CReportCtrl() = default;
 void CReportCtrl::SetExtendedStyle(unsigned style)
 {
     setShowGrid((style & kReportGridLines) != 0);
+    m_bInfoTips = (style & kReportInfoTip) != 0;
     m_pHeader->setSectionsMovable((style & kReportHeaderDragDrop) != 0);
 }
 
@@ -142,7 +198,7 @@ int CReportCtrl::InsertColumn(int column, const QString& heading, int format, in
     if (column < 0)
         return -1;
     const int at = std::min(column, GetColumnCount());
-    m_pModel->InsertColumn(at, heading, format, DefaultColor(false), DefaultColor(true));
+    m_pModel->InsertColumn(at, heading, format);
     m_columns.insert(m_columns.begin() + at, ColumnState{true, std::max(width, 0), -1});
     if (width >= 0)
         m_pHeader->resizeSection(at, width);
@@ -271,7 +327,7 @@ int CReportCtrl::InsertItem(int row, const QString& text, unsigned states, int i
         if (row < 0)
             return -1;
         const int at = std::min(row, m_pModel->rowCount());
-        m_pModel->InsertRow(at, text, userValue, DefaultColor(false), DefaultColor(true));
+        m_pModel->InsertRow(at, text, userValue);
         if (image >= 0 && IsColumn(0))
             m_pModel->SetImage(at, 0, image);
         if (states != 0)
@@ -450,6 +506,23 @@ int CReportCtrl::FindNextItem(unsigned filter, int after) const
     return -1;
 }
 
+std::vector<int> CReportCtrl::GetSelectedRows() const
+{
+    // A row counts as selected by its first cell, as GetItemStates asks; ranges may come in any order.
+    std::vector<std::pair<int, int>> spans;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        if (range.left() == 0)
+            spans.emplace_back(range.top(), range.bottom());
+    }
+    std::sort(spans.begin(), spans.end());
+    std::vector<int> rows;
+    for (const auto& [top, bottom] : spans) {
+        for (int row = rows.empty() ? top : std::max(top, rows.back() + 1); row <= bottom; ++row)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
 // ---- Colours
 
 void CReportCtrl::SetItemTextColor(int row, int column, ReportColor color, bool redraw)
@@ -470,8 +543,6 @@ void CReportCtrl::SetColors(int row, int column, ReportColor color, bool redraw,
         return;
     const bool oneRow = IsRow(row);
     const bool oneColumn = IsColumn(column);
-    if (color == kReportDefaultColor)
-        color = DefaultColor(background);
     m_pModel->SetColors(oneRow ? row : 0, oneRow ? row : rows - 1, oneColumn ? column : 0,
                         oneColumn ? column : columns - 1, color, background);
     if (redraw)
@@ -522,6 +593,8 @@ void CReportCtrl::RewriteRows(int first, int last)
 {
     if (first >= last || !IsRow(first) || !IsRow(last))
         return;
+    // Other rows move under an open edit, and what was typed belongs to none of them.
+    EndEdit(false);
     const std::vector<int> order = CReportSorter(*m_pModel, sortInfo).SortedRows(first, last);
     // Selection travels with the rows: taken off, then put back where each row went. The focus mark is a
     // persistent index and moves by itself.
@@ -589,6 +662,8 @@ bool CReportCtrl::StartEdit(int row, int column)
     if (IsEditing() && EditRow() == row && EditColumn() == column)
         return true;
     EndEdit(true);
+    // The user edits what is in view: a row scrolled away or a cell cut by an edge comes into view first.
+    scrollTo(m_pModel->index(row, column));
     m_editCell = {row, column};
     selectionModel()->select(m_pModel->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     SetFocusRow(row);
@@ -629,7 +704,7 @@ QRect CReportCtrl::EditRect(int row, int column) const
     const QModelIndex cell = m_pModel->index(row, column);
     QRect rect = visualRect(cell);
     // The box covers the label only, not the cell's image.
-    if (!m_pModel->data(cell, Qt::DecorationRole).isNull())
+    if (m_pModel->HasImage(row, column))
         rect.setLeft(rect.left() + style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this));
     return rect;
 }
@@ -648,9 +723,7 @@ void CReportCtrl::OnEditKey(QKeyEvent* event)
         const auto found = std::find(m_editableColumns.begin(), m_editableColumns.end(), column);
         const int k = found == m_editableColumns.end() ? -1 : static_cast<int>(found - m_editableColumns.begin());
         const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
-        const int next = m_editableColumns[static_cast<std::size_t>(back ? (count + k - 1) % count : (k + 1) % count)];
-        EnsureColumnVisible(next, false);
-        StartEdit(row, next);
+        StartEdit(row, m_editableColumns[static_cast<std::size_t>(back ? (count + k - 1) % count : (k + 1) % count)]);
         break;
     }
     case Qt::Key_Return:
@@ -665,8 +738,6 @@ void CReportCtrl::OnEditKey(QKeyEvent* event)
         const int count = m_pModel->rowCount();
         const int next = event->key() == Qt::Key_Up ? (count + row - 1) % count : (row + 1) % count;
         EndEdit(true);
-        if (IsRow(next))
-            scrollTo(m_pModel->index(next, column));
         StartEdit(next, column);
         break;
     }
@@ -675,7 +746,60 @@ void CReportCtrl::OnEditKey(QKeyEvent* event)
     }
 }
 
+int CReportCtrl::CellWidthHint(const QModelIndex& cell) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return itemDelegateForIndex(cell)->sizeHint(option, cell).width();
+}
+
+int CReportCtrl::sizeHintForColumn(int column) const
+{
+    if (!IsColumn(column))
+        return -1;
+    // The widest text among the cells with an image and among those without; only those two cells are then
+    // sized as the view sizes a cell.
+    std::array<std::vector<const QString*>, 2> texts;
+    std::array<std::vector<int>, 2> rows;
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        const std::size_t withImage = m_pModel->HasImage(row, column) ? 1 : 0;
+        texts[withImage].push_back(&m_pModel->Text(row, column));
+        rows[withImage].push_back(row);
+    }
+    int hint = 0;
+    for (std::size_t group = 0; group < texts.size(); ++group) {
+        const int widest = WidestText(font(), texts[group]);
+        if (widest >= 0) {
+            const int row = rows[group][static_cast<std::size_t>(widest)];
+            hint = std::max(hint, CellWidthHint(m_pModel->index(row, column)));
+        }
+    }
+    return showGrid() ? hint + 1 : hint;
+}
+
 // ---- Input
+
+bool CReportCtrl::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || !m_bInfoTips)
+        return QTableView::viewportEvent(event);
+    // Only a text that its column cuts gets a tip, and the tip is the whole text.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex cell = indexAt(help->pos());
+    const QRect rect = visualRect(cell);
+    if (cell.isValid() && CellWidthHint(cell) > rect.width())
+        QToolTip::showText(help->globalPos(), m_pModel->Text(cell.row(), cell.column()), viewport(), rect);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+void CReportCtrl::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        m_pModel->SetSystemColors(palette().color(QPalette::Text), palette().color(QPalette::Base));
+    QTableView::changeEvent(event);
+}
 
 void CReportCtrl::keyPressEvent(QKeyEvent* event)
 {
@@ -710,6 +834,8 @@ void CReportCtrl::OnClick(QMouseEvent* event, Base base)
     const bool wasChosen = cell.isValid() && (GetItemStates(cell.row()) & chosen) == chosen;
     EndEdit(true);
     base();
+    // StartEdit scrolls the cell into view at once, so the scroll the view makes a moment after a press on a
+    // partly shown cell finds nothing to do and leaves the new edit open.
     if (event->button() == Qt::LeftButton && m_bEditEnabled && !wasEditing && wasChosen &&
         IsColumnEditable(cell.column()))
         StartEdit(cell.row(), cell.column());
@@ -821,22 +947,12 @@ bool CReportCtrl::IsColumn(int column) const
     return column >= 0 && column < static_cast<int>(m_columns.size());
 }
 
-ReportColor CReportCtrl::DefaultColor(bool background) const
-{
-    const QColor color = palette().color(background ? QPalette::Base : QPalette::Text);
-    return ReportRgb(color.red(), color.green(), color.blue());
-}
-
 std::vector<unsigned> CReportCtrl::AllItemStates() const
 {
     const int count = m_pModel->rowCount();
     std::vector<unsigned> states(static_cast<std::size_t>(count), RS_UNSELECTED | RS_UNFOCUSED);
-    for (const QItemSelectionRange& range : selectionModel()->selection()) {
-        if (range.left() > 0)
-            continue;
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            states[static_cast<std::size_t>(row)] = RS_SELECTED | RS_UNFOCUSED;
-    }
+    for (const int row : GetSelectedRows())
+        states[static_cast<std::size_t>(row)] = RS_SELECTED | RS_UNFOCUSED;
     for (int row = 0; row < count; ++row)
         states[static_cast<std::size_t>(row)] |= m_pModel->Row(row).checked ? RS_CHECKED : RS_UNCHECKED;
     const QModelIndex current = currentIndex();

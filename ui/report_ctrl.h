@@ -38,7 +38,7 @@ public:
     // Column 0's text when an edit on column 0 started; the owner reads it on a commit and may set it.
     QString editOldText;
 
-    // Grid lines and header drag-and-drop take effect; the other bits are accepted.
+    // Grid lines, info tips and header drag-and-drop take effect; the other bits are accepted.
     void SetExtendedStyle(unsigned style);
     // The lists stay the owner's and may grow while in use; images are indexes into them.
     void SetSmallImageList(const QList<QIcon>* pImages);
@@ -74,6 +74,8 @@ public:
     int SetAllItemStates(unsigned filter, unsigned states);
     int CountItems(unsigned filter) const;
     int FindNextItem(unsigned filter, int after = -1) const;
+    // The selected rows in ascending order, read from the selection's ranges rather than row by row.
+    std::vector<int> GetSelectedRows() const;
 
     // Colours: a row or column out of range means all of them; kReportDefaultColor the system's colour.
     void SetItemTextColor(int row, int column, ReportColor color = kReportDefaultColor, bool redraw = true);
@@ -95,6 +97,10 @@ public:
     int EditColumn() const { return m_editCell[1]; }
 
 protected:
+    // Fits a column to the texts of every row, not only to those near the view.
+    int sizeHintForColumn(int column) const override;
+    bool viewportEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -105,7 +111,6 @@ protected:
 private:
     bool IsRow(int row) const;
     bool IsColumn(int column) const;
-    ReportColor DefaultColor(bool background) const;
     void SetColors(int row, int column, ReportColor color, bool redraw, bool background);
     std::vector<unsigned> AllItemStates() const;
     void SelectRows(const std::vector<char>& rows, bool select);
@@ -125,11 +130,14 @@ private:
     void OnEditKey(QKeyEvent* event);
     void RewriteRows(int first, int last);
     QRect EditRect(int row, int column) const;
+    // The width the cell needs to show its text whole, as its delegate reckons it.
+    int CellWidthHint(const QModelIndex& cell) const;
 
     CReportModel* m_pModel;
     CReportHeader* m_pHeader;
     CReportEditor* m_pEditor;
     int m_bShowTips = 0;
+    bool m_bInfoTips = false;
     std::vector<ColumnState> m_columns;  // at the columns' indexes, not their display positions
     std::vector<int> m_editableColumns;  // in Tab order
     bool m_bEditEnabled = false;

@@ -3,6 +3,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -24,11 +25,41 @@ Qt::Alignment AlignmentOf(int format)
     }
 }
 
+bool IsImage(const QList<QIcon>* pImages, int image)
+{
+    return pImages && image >= 0 && image < pImages->size();
+}
+
 QVariant IconAt(const QList<QIcon>* pImages, int image)
 {
-    if (!pImages || image < 0 || image >= pImages->size())
-        return {};
-    return pImages->at(image);
+    return IsImage(pImages, image) ? QVariant(pImages->at(image)) : QVariant();
+}
+
+// Relative luminance as the contrast rules for text on screen define it: 0 for black, 1 for white.
+double Luminance(const QColor& color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto [darker, lighter] = std::minmax(Luminance(a), Luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The desktop's text colour where it reads well on the field (the contrast body text needs), else black or
+// white, whichever reads better: a dark theme's light text must not land on the list's light bands.
+QColor ReadableOn(const QColor& field, const QColor& desktopText)
+{
+    constexpr double kReadableContrast = 4.5;
+    if (Contrast(desktopText, field) >= kReadableContrast)
+        return desktopText;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return Contrast(black, field) >= Contrast(white, field) ? black : white;
 }
 
 template <class T>
@@ -41,7 +72,8 @@ void InsertAt(std::vector<T>& values, int at, T value)
 const QList<int> kDisplayRoles{Qt::DisplayRole};
 const QList<int> kDecorationRoles{Qt::DecorationRole};
 const QList<int> kForegroundRoles{Qt::ForegroundRole};
-const QList<int> kBackgroundRoles{Qt::BackgroundRole};
+// A field's colour also decides the colour of a default text on it.
+const QList<int> kColorRoles{Qt::ForegroundRole, Qt::BackgroundRole};
 
 }  // namespace
 
@@ -67,9 +99,11 @@ QVariant CReportModel::data(const QModelIndex& index, int role) const
     case Qt::DecorationRole:
         return IconAt(m_pSmallImages, row.images[column]);
     case Qt::ForegroundRole:
-        return ToQColor(row.rowData.textColors[column]);
-    case Qt::BackgroundRole:
-        return ToQColor(row.rowData.bkColors[column]);
+        return TextColor(row.rowData, column);
+    case Qt::BackgroundRole: {
+        const ReportColor background = row.rowData.bkColors[column];
+        return background == kReportDefaultColor ? m_systemBackground : ToQColor(background);
+    }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(AlignmentOf(m_columns[column].format));
     default:
@@ -96,16 +130,33 @@ QVariant CReportModel::headerData(int section, Qt::Orientation orientation, int 
     }
 }
 
-void CReportModel::InsertColumn(int column, const QString& heading, int format, ReportColor textColor,
-                                ReportColor bkColor)
+QColor CReportModel::TextColor(const RowData& rowData, std::size_t column) const
+{
+    const ReportColor text = rowData.textColors[column];
+    if (text != kReportDefaultColor)
+        return ToQColor(text);
+    const ReportColor background = rowData.bkColors[column];
+    return background == kReportDefaultColor ? m_systemText : ReadableOn(ToQColor(background), m_systemText);
+}
+
+void CReportModel::SetSystemColors(const QColor& text, const QColor& background)
+{
+    m_systemText = text;
+    m_systemBackground = background;
+    if (!m_rows.empty() && !m_columns.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         kColorRoles);
+}
+
+void CReportModel::InsertColumn(int column, const QString& heading, int format)
 {
     beginInsertColumns({}, column, column);
     InsertAt(m_columns, column, ReportColumn{heading, format});
     for (const auto& row : m_rows) {
         InsertAt(row->texts, column, QString());
         InsertAt(row->images, column, -1);
-        InsertAt(row->rowData.textColors, column, textColor);
-        InsertAt(row->rowData.bkColors, column, bkColor);
+        InsertAt(row->rowData.textColors, column, kReportDefaultColor);
+        InsertAt(row->rowData.bkColors, column, kReportDefaultColor);
     }
     endInsertColumns();
 }
@@ -132,12 +183,12 @@ void CReportModel::SetHeaderImages(const QList<QIcon>* pImages)
         emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
-void CReportModel::InsertRow(int row, const QString& text, quintptr userValue, ReportColor textColor,
-                             ReportColor bkColor)
+void CReportModel::InsertRow(int row, const QString& text, quintptr userValue)
 {
     const std::size_t columns = m_columns.size();
     auto entry = std::make_unique<ReportRow>(ReportRow{
-        RowData{userValue, std::vector<ReportColor>(columns, textColor), std::vector<ReportColor>(columns, bkColor)},
+        RowData{userValue, std::vector<ReportColor>(columns, kReportDefaultColor),
+                std::vector<ReportColor>(columns, kReportDefaultColor)},
         std::vector<QString>(columns), std::vector<int>(columns, -1)});
     if (columns > 0)
         entry->texts[0] = text;
@@ -169,6 +220,11 @@ void CReportModel::RemoveMarkedRows(const std::vector<char>& doomed)
     ApplyPermutation(0, newRowOf);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     RemoveRows(kept, count - kept);
+}
+
+bool CReportModel::HasImage(int row, int column) const
+{
+    return IsImage(m_pSmallImages, Row(row).images[static_cast<std::size_t>(column)]);
 }
 
 void CReportModel::SetText(int row, int column, const QString& text)
@@ -203,7 +259,7 @@ void CReportModel::SetColors(int firstRow, int lastRow, int left, int right, Rep
         std::fill(colors.begin() + left, colors.begin() + right + 1, color);
     }
     emit dataChanged(index(firstRow, left), index(lastRow, right),
-                     background ? kBackgroundRoles : kForegroundRoles);
+                     background ? kColorRoles : kForegroundRoles);
 }
 
 void CReportModel::FillBackgrounds(const std::function<ReportColor(int, int)>& colorAt)
@@ -215,7 +271,7 @@ void CReportModel::FillBackgrounds(const std::function<ReportColor(int, int)>& c
         for (std::size_t column = 0; column < colors.size(); ++column)
             colors[column] = colorAt(static_cast<int>(row), static_cast<int>(column));
     }
-    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), kBackgroundRoles);
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), kColorRoles);
 }
 
 void CReportModel::Reorder(int first, const std::vector<int>& order)

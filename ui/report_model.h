@@ -3,6 +3,7 @@
 #include "ui/report_types.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QIcon>
 #include <QString>
 
@@ -42,7 +43,10 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    void InsertColumn(int column, const QString& heading, int format, ReportColor textColor, ReportColor bkColor);
+    // Colours stored as kReportDefaultColor follow these, the list's palette colours, whenever they change.
+    void SetSystemColors(const QColor& text, const QColor& background);
+
+    void InsertColumn(int column, const QString& heading, int format);
     const ReportColumn& Column(int column) const { return m_columns[static_cast<std::size_t>(column)]; }
     void SetHeaderImage(int column, int image, bool imageLeft);
     void SetSmallImages(const QList<QIcon>* pImages);
@@ -50,12 +54,13 @@ public:
     const QList<QIcon>* SmallImages() const { return m_pSmallImages; }
     const QList<QIcon>* HeaderImages() const { return m_pHeaderImages; }
 
-    void InsertRow(int row, const QString& text, quintptr userValue, ReportColor textColor, ReportColor bkColor);
+    void InsertRow(int row, const QString& text, quintptr userValue);
     void RemoveRows(int row, int count);
     // Removes every row marked in doomed (one flag per row) with one layout change and one removal.
     void RemoveMarkedRows(const std::vector<char>& doomed);
     const ReportRow& Row(int row) const { return *m_rows[static_cast<std::size_t>(row)]; }
     const QString& Text(int row, int column) const { return Row(row).texts[static_cast<std::size_t>(column)]; }
+    bool HasImage(int row, int column) const;
     void SetText(int row, int column, const QString& text);
     void SetImage(int row, int column, int image);
     void SetUserValue(int row, quintptr userValue);
@@ -72,9 +77,13 @@ private:
     // Puts the rows in the order of their new positions and moves the persistent indexes with them.
     void ApplyPermutation(int first, const std::vector<int>& newRowOf);
 
+    QColor TextColor(const RowData& rowData, std::size_t column) const;
+
     std::vector<ReportColumn> m_columns;
     // Rows by pointer, so that inserting, deleting and reordering move pointers, not rows.
     std::vector<std::unique_ptr<ReportRow>> m_rows;
     const QList<QIcon>* m_pSmallImages = nullptr;
     const QList<QIcon>* m_pHeaderImages = nullptr;
+    QColor m_systemText;
+    QColor m_systemBackground;
 };

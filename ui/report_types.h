@@ -35,7 +35,7 @@ enum : unsigned {
 };
 
 // Extended list styles the owner may ask for. Full-row select and sub-item images are always on; Qt always
-// double-buffers and has no info tips of its own, so those two bits change nothing.
+// double-buffers, so that bit changes nothing. Info tips show the whole text of a cell its column cuts.
 enum : unsigned {
     kReportGridLines = 0x01,
     kReportSubItemImages = 0x02,
@@ -49,6 +49,7 @@ enum : unsigned {
 enum : int { kReportAlignLeft = 0, kReportAlignRight = 1, kReportAlignCenter = 2 };
 
 // The control's own record for a row: the owner's value and a text and background colour per cell.
+// kReportDefaultColor stands for the list's palette colour; a default text on a fixed field reads on it.
 struct RowData {
     quintptr userValue = 0;
     std::vector<ReportColor> textColors;

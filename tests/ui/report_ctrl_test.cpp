@@ -1,6 +1,7 @@
 // The report list's rows, states, columns, header rules, colours and empty-list tip, driven as a user would.
 #include "report_fixture.h"
 
+#include "support/tool_tip.h"
 #include "ui/report_tip.h"
 
 #include <QAbstractItemModelTester>
@@ -75,6 +76,10 @@ private slots:
     void headerMenuOnlyOverTheHeader();
     void hiddenColumnsStayZeroWide();
     void visibleDividerDragResizes();
+    void fitMeasuresEveryRow_data();
+    void fitMeasuresEveryRow();
+    void infoTipsShowCutTextsWhole_data();
+    void infoTipsShowCutTextsWhole();
     void droppedColumnStaysBehindHiddenOnes();
     void columnLayoutRecord();
     void storedFormsAreLittleEndianPairs();
@@ -87,6 +92,7 @@ private slots:
     void spaceIsSwallowed();
     void deleteItemsByFilter();
     void deleteItemSelectsNext();
+    void selectedRowsFromTheRanges();
     void colorRanges_data();
     void colorRanges();
     void rowColorsBandTintAndUnreadable();
@@ -241,6 +247,59 @@ void ReportCtrlTest::visibleDividerDragResizes()
     QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(2) +
                                                                           header->sectionSize(2) - 1, y));
     QCOMPARE(list.columnWidth(2), static_cast<QAbstractItemView&>(list).sizeHintForColumn(2));
+}
+
+void ReportCtrlTest::fitMeasuresEveryRow_data()
+{
+    QTest::addColumn<bool>("divider");  // a double-click on the divider; else Ctrl+keypad plus
+    QTest::newRow("Ctrl+keypad plus") << false;
+    QTest::newRow("divider double-click") << true;
+}
+
+void ReportCtrlTest::fitMeasuresEveryRow()
+{
+    QFETCH(bool, divider);
+    ReportFixture fixture;
+    QVERIFY(fixture.Exposed());
+    CReportCtrl& list = fixture.List();
+    // The longest name lies far below the view, beyond the thousand rows around it that Qt measures.
+    for (int row = 0; row < 1200; ++row)
+        list.InsertItem(row, QStringLiteral("%1.wav").arg(row));
+    const QString longest = u"the one name that is longer than any other in the list.wav"_s;
+    list.InsertItem(1200, longest);
+
+    if (divider) {
+        QHeaderView* header = list.horizontalHeader();
+        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {},
+                           QPoint(header->sectionSize(0) - 1, header->height() / 2));
+    } else {
+        QTest::keyClick(&list, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    }
+    QVERIFY(list.columnWidth(0) > list.fontMetrics().horizontalAdvance(longest));
+}
+
+void ReportCtrlTest::infoTipsShowCutTextsWhole_data()
+{
+    const QString cut = u"a name far longer than its column is wide.wav"_s;
+    QTest::addColumn<unsigned>("style");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("cut, info tips") << unsigned(kReportInfoTip) << cut << cut;
+    QTest::newRow("whole, info tips") << unsigned(kReportInfoTip) << u"b.wav"_s << QString();
+    QTest::newRow("cut, no info tips") << 0u << cut << QString();
+}
+
+void ReportCtrlTest::infoTipsShowCutTextsWhole()
+{
+    QFETCH(unsigned, style);
+    QFETCH(QString, name);
+    QFETCH(QString, tip);
+    ReportFixture fixture;
+    QVERIFY(fixture.Exposed());
+    CReportCtrl& list = fixture.List();
+    list.SetExtendedStyle(style);
+    fixture.AddNames({name});
+    QCOMPARE(TipAt(list.viewport(), fixture.CellCenter(0, 0)), tip);
 }
 
 void ReportCtrlTest::droppedColumnStaysBehindHiddenOnes()
@@ -443,6 +502,28 @@ void ReportCtrlTest::deleteItemSelectsNext()
     QVERIFY(!list.DeleteItem(2));
 }
 
+void ReportCtrlTest::selectedRowsFromTheRanges()
+{
+    ReportFixture fixture;
+    QVERIFY(fixture.Exposed());
+    CReportCtrl& list = fixture.List();
+    for (int row = 0; row < 10; ++row)
+        fixture.AddNames({QStringLiteral("%1.wav").arg(row)});
+    fixture.Click(6, 1);
+    fixture.Click(2, 1, Qt::ShiftModifier);
+    fixture.Click(8, 1, Qt::ControlModifier);
+    fixture.Click(4, 1, Qt::ControlModifier);  // splits the range 2..6
+    fixture.Click(0, 1, Qt::ControlModifier);  // a range added after those below it
+    const std::vector<int> selected{0, 2, 3, 5, 6, 8};
+    QCOMPARE(list.GetSelectedRows(), selected);
+    std::vector<int> found;
+    for (int row = list.FindNextItem(RS_SELECTED); row != -1; row = list.FindNextItem(RS_SELECTED, row))
+        found.push_back(row);
+    QCOMPARE(found, selected);
+    list.SetAllItemStates(RS_ANY, RS_UNSELECTED);
+    QVERIFY(list.GetSelectedRows().empty());
+}
+
 void ReportCtrlTest::colorRanges_data()
 {
     QTest::addColumn<int>("row");
@@ -476,9 +557,14 @@ void ReportCtrlTest::colorRanges()
             QCOMPARE(CellColor(list, r, c, Qt::BackgroundRole), changed ? QColor(0, 0, 255) : base);
         }
     }
-    // The default colour puts the system's colour back.
+    // The default text colour is the system's where it reads on the field; the system's dark text would not
+    // read on the blue one.
     list.SetItemTextColor(-1, -1);
+    QCOMPARE(CellColor(list, 1, 2, Qt::ForegroundRole), QColor(Qt::white));
+    // The default colours put the system's colours back.
+    list.SetItemBkColor(-1, -1);
     QCOMPARE(CellColor(list, 1, 2, Qt::ForegroundRole), text);
+    QCOMPARE(CellColor(list, 1, 2, Qt::BackgroundRole), base);
 }
 
 void ReportCtrlTest::rowColorsBandTintAndUnreadable()

@@ -281,6 +281,7 @@ void ReportEditTest::closers_data()
     QTest::newRow("editing switched off") << u"not editable"_s << true;
     QTest::newRow("deleting another row") << u"delete other"_s << true;
     QTest::newRow("deleting the edited row") << u"delete edited"_s << false;
+    QTest::newRow("sorting the rows") << u"sort"_s << false;
     QTest::newRow("mouse wheel") << u"wheel"_s << false;
     QTest::newRow("scroll bar") << u"scroll"_s << false;
     QTest::newRow("dragging a divider") << u"divider"_s << false;
@@ -317,6 +318,10 @@ void ReportEditTest::closers()
         list.DeleteItem(0);
     } else if (action == u"delete edited") {
         list.DeleteItem(1);
+    } else if (action == u"sort") {
+        // The rows move under the edit: what was typed belongs to no row any more.
+        list.sortInfo = {{0, 0}};
+        list.SortRows(0, list.CountItems(RS_ANY) - 1, true);
     } else if (action == u"wheel") {
         const QPoint at = fixture.CellCenter(5, 1);
         QWheelEvent wheel(at, list.viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase,
