@@ -307,6 +307,7 @@ void ReportCtrlTest::droppedColumnStaysBehindHiddenOnes()
     ReportFixture fixture;
     QVERIFY(fixture.Exposed());
     CReportCtrl& list = fixture.List();
+    list.SetExtendedStyle(kReportHeaderDragDrop);
     QVERIFY(list.ShowColumn(3, false));
     QVERIFY(list.ShowColumn(5, false));
     QCOMPARE(fixture.DisplayOrder(), (std::vector<int>{5, 3, 0, 1, 2, 4, 6, 7}));

@@ -305,6 +305,7 @@ void ReportEditTest::closers()
     } else if (action == u"right click") {
         QTest::mouseClick(list.viewport(), Qt::RightButton, {}, fixture.CellCenter(2, 1));
     } else if (action == u"header click") {
+        list.SetSortable(true);
         fixture.ClickHeader(0);
     } else if (action == u"insert row") {
         list.InsertItem(0, u"new.wav"_s);

@@ -1,7 +1,8 @@
 #pragma once
 
 // A shown report list with the file list's eight columns, rows made of file records, and a window that
-// records what the list reports to its owner.
+// records what the list reports to its owner. Sorting by a click and dragging headings stay off until a test
+// switches them on, as an owner must.
 #include "batch/source_probe.h"
 #include "ui/report_ctrl.h"
 
@@ -60,11 +61,9 @@ public:
                                                         "Last Modified", "Duration", "Frequency", "Channel"};
         static const int kWidths[kColumns] = {150, 150, 65, 85, 120, 88, 96, 88};
         m_list.notifyWnd = &m_owner;
-        m_list.SetExtendedStyle(kReportHeaderDragDrop);
         for (int column = 0; column < kColumns; ++column)
             m_list.InsertColumn(column, QString::fromLatin1(kHeadings[column]),
                                 column < 2 ? kReportAlignLeft : kReportAlignRight, kWidths[column]);
-        m_list.SetSortable(true);
         m_list.sortInfo = {ColumnSortInfo{0, 1}};
         m_list.resize(900, 300);
         m_list.show();

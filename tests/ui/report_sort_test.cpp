@@ -83,6 +83,7 @@ void ReportSortTest::columnClicksUpdateKeys()
     QVERIFY(fixture.Exposed());
     CReportCtrl& list = fixture.List();
     fixture.AddNames({u"b.wav"_s, u"a.wav"_s});
+    list.SetSortable(true);
     list.sortInfo = KeysFrom(stored);
     for (int column : clicks)
         fixture.ClickHeader(column);
@@ -171,6 +172,7 @@ void ReportSortTest::selectionFocusAndColoursTravelWithRows()
         fixture.Add(file);
     fixture.Click(0, 0);
     fixture.Click(2, 0, Qt::ControlModifier);
+    list.SetSortable(true);
     list.sortInfo.clear();
     fixture.ClickHeader(0);
 
