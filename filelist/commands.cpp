@@ -93,14 +93,28 @@ void CNorvDlg::OnOpen()
                                  QStringLiteral("There is no application associated with the given file name extension."));
         return;
     }
+    // The box and the end of a running load may move the row: it is found again by its record.
+    const FileItemInfo* info = &RowInfo(*m_pList, row);
     if (QMessageBox::warning(this, kAppTitle, QStringLiteral("File NOT Found!  Remove It from the List?"),
                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     StopLoad();
+    const int rowNow = RowOf(info);
+    if (rowNow == -1)
+        return;
     m_bLoading.store(1, std::memory_order_release);
-    RemoveRow(row);
+    RemoveRow(rowNow);
     UpdateStatusTexts();
     m_bLoading.store(0, std::memory_order_release);
+}
+
+int CNorvDlg::RowOf(const FileItemInfo* info) const
+{
+    const auto record = reinterpret_cast<quintptr>(info);
+    for (int row = 0; row < m_pList->CountItems(RS_ANY); ++row)
+        if (m_pList->GetItemData(row) == record)
+            return row;
+    return -1;
 }
 
 void CNorvDlg::OnProperties()
@@ -136,11 +150,15 @@ void CNorvDlg::OnEditCommitted(int row, int column)
     if (column != kColName)
         return;
     const QString folder = m_pList->GetItemText(row, kColPath);
+    const QString oldName = m_pList->editOldText;
     // QFile::rename refuses an existing target, as the platform's move does.
-    if (!QFile::rename(folder + m_pList->editOldText, folder + m_pList->GetItemText(row, kColName))) {
+    if (!QFile::rename(folder + oldName, folder + m_pList->GetItemText(row, kColName))) {
+        // While the box is open a load may end and sort: the row is found again by its record.
+        const FileItemInfo* info = &RowInfo(*m_pList, row);
         QMessageBox box(QMessageBox::NoIcon, kAppTitle, QStringLiteral("Fail to Rename File!"), QMessageBox::Ok, this);
         box.exec();
-        m_pList->SetItemText(row, kColName, m_pList->editOldText);
+        if (const int rowNow = RowOf(info); rowNow != -1)
+            m_pList->SetItemText(rowNow, kColName, oldName);
     }
 }
 
@@ -154,6 +172,10 @@ void CNorvDlg::OnContextMenu(const QPoint& position)
     menu.addAction(QStringLiteral("Open"), this, &CNorvDlg::OnOpen)->setData(ID_FILE_OPEN);
     menu.addAction(QStringLiteral("Properties"), this, &CNorvDlg::OnProperties)->setData(ID_FILE_PROPERTIES);
     menu.setDefaultAction(convert);
+    // The style draws the default item bold; the menu sizes an item by its action's font.
+    QFont bold = menu.font();
+    bold.setBold(true);
+    convert->setFont(bold);
     menu.exec(m_pList->viewport()->mapToGlobal(position));
 }
 

@@ -1,13 +1,13 @@
 #include "filelist/file_item.h"
 
 #include "filelist/main_window.h"
+#include "filelist/status_pane.h"
 #include "ui/report_ctrl.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileIconProvider>
 #include <QMimeDatabase>
-#include <QLabel>
 #include <QMessageBox>
 
 const std::array<FileListColumn, kFileListColumnCount> kFileListColumns{{
@@ -199,5 +199,8 @@ void CNorvDlg::UpdateSelectionText()
         sizeMB += info.m_dSizeMB;
         duration += info.m_dDuration;
     }
-    m_pStatusPanes[1]->setText(SelectionText(selected, sizeMB, duration));
+    const QString text = SelectionText(selected, sizeMB, duration);
+    m_pStatusPanes[1]->setText(text);
+    // The tooltip follows, or it would still name a selection that is gone.
+    m_pStatusPanes[1]->setToolTip(text);
 }

@@ -1,11 +1,11 @@
 #include "filelist/file_item.h"
 #include "filelist/main_window.h"
+#include "filelist/status_pane.h"
 #include "ui/report_ctrl.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QLabel>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -151,12 +151,17 @@ void CNorvDlg::EndOfLoad()
 {
     m_pLoadingDlg->EndLoad();
     ShowListTotals();
-    m_pStatusPanes[1]->setText(QStringLiteral(" No file selected"));
-    m_pStatusPanes[1]->setToolTip(QStringLiteral("No file selected"));
     m_pList->SortRows(0, m_pList->CountItems(RS_ANY) - 1, true);
     m_pList->setUpdatesEnabled(true);
     if (m_pList->sortInfo.isEmpty())
         throw std::logic_error("no sort key");
+    // Rows chosen before or during the load stay chosen: the pane tells them rather than "none".
+    if (m_pList->FindNextItem(RS_SELECTED) != -1) {
+        UpdateSelectionText();
+    } else {
+        m_pStatusPanes[1]->setText(QStringLiteral(" No file selected"));
+        m_pStatusPanes[1]->setToolTip(QStringLiteral("No file selected"));
+    }
     SetHeaderArrows(m_pList->sortInfo.front().column, m_pList->sortInfo.front().ascending);
     m_bLoading.store(0, std::memory_order_release);
     m_statusTimer.start(kStatusTimerMs);

@@ -4,6 +4,7 @@
 #include "engine/ring_buffer.h"
 #include "filelist/file_item.h"
 #include "filelist/list_state.h"
+#include "filelist/status_pane.h"
 #include "platform/message_box.h"
 #include "settings/encoder_settings.h"
 #include "settings/options_dialog.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 
@@ -52,7 +54,7 @@ const char* const kStatusPaneNames[kStatusPaneCount] = {"List totals", "Selectio
 
 CNorvDlg::CNorvDlg(QWidget* parent)
     : CResizeDlg(parent), m_pList(new CReportCtrl(this)), m_pToolBar(new QToolBar(this)),
-      m_pStatusBar(new QWidget(this)), m_pLoadingDlg(new CProcessing(this, *this))
+      m_pStatusBar(new QStatusBar(this)), m_pLoadingDlg(new CProcessing(this, *this))
 {
     setWindowTitle(kAppTitle);
     setWindowIcon(ApplicationIcon());
@@ -61,6 +63,7 @@ CNorvDlg::CNorvDlg(QWidget* parent)
     resize(880, 540);
     m_pLoadingDlg->hide();
     g_pMainDlg = this;
+    g_isVistaOrLater.store(1, std::memory_order_release);  // every desktop here has the modern list styles
 
     // The settings store tells its failures in boxes over this window from now on.
     platform::SetMessageBoxHandler([this](const QString& text, platform::MessageIcon icon) {
@@ -74,12 +77,15 @@ CNorvDlg::CNorvDlg(QWidget* parent)
     CreateToolBar();
     m_pList->setAccessibleName(QStringLiteral("Files"));
 
+    m_pList->notifyWnd = this;
+    m_pList->SetExtendedStyle(kReportDoubleBuffer | kReportInfoTip | kReportHeaderDragDrop);
+    m_pList->ApplyExplorerTheme();
+    LoadColumnLayout(*m_pList);
     m_headerIcons = {QIcon(), style()->standardIcon(QStyle::SP_ArrowUp), style()->standardIcon(QStyle::SP_ArrowDown)};
     m_pList->SetSmallImageList(&m_smallIcons);
     m_pList->SetHeaderImageList(&m_headerIcons);
-    LoadColumnLayout(*m_pList);
+    m_pList->SetSortable(true);
     LoadSortKeys(*m_pList);
-    m_pList->notifyWnd = this;
     connect(m_pList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (g_listBusy.load(std::memory_order_acquire) == 0 && m_bLoading.load(std::memory_order_acquire) == 0)
             UpdateSelectionText();
@@ -108,6 +114,7 @@ CNorvDlg::CNorvDlg(QWidget* parent)
     commands[ID_APP_ABOUT] = AddCommand(QKeySequence(Qt::Key_F1), [this] { OnAbout(); });
     for (const ToolBarButton& button : kToolBarButtons)
         AddToolBarButton(*commands.at(button.id), button);
+    SetTabOrder();
     m_pList->setGeometry(kListMargin, m_pToolBar->height(), width() - 2 * kListMargin,
                          height() - kStatusBarHeight - m_pToolBar->height());
 
@@ -175,19 +182,36 @@ void CNorvDlg::AddToolBarButton(QAction& command, const ToolBarButton& button)
     m_pToolBar->setGeometry(0, 0, width(), m_pToolBar->sizeHint().height());
 }
 
+void CNorvDlg::SetTabOrder()
+{
+    // Tab follows the screen from top to bottom: the toolbar's buttons, the list, the status panes.
+    QList<QWidget*> chain;
+    for (QAction* command : m_pToolBar->actions())
+        chain << m_pToolBar->widgetForAction(command);
+    chain << m_pList;
+    for (CStatusPane* pane : m_pStatusPanes)
+        chain << pane;
+    for (qsizetype next = 1; next < chain.size(); ++next)
+        setTabOrder(chain[next - 1], chain[next]);
+}
+
 void CNorvDlg::CreateStatusBar()
 {
+    // A status bar to screen readers too, which announce it by its role; the panes are placed by hand.
     m_pStatusBar->setObjectName(QStringLiteral("statusBar"));
     m_pStatusBar->setAccessibleName(QStringLiteral("Status"));
+    m_pStatusBar->setSizeGripEnabled(false);
     for (int pane = 0; pane < kStatusPaneCount; ++pane) {
-        auto* label = new QLabel(m_pStatusBar);
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        label->setFocusPolicy(Qt::TabFocus);  // screen-reader users can tab to a pane and hear it
+        auto* label = new CStatusPane(m_pStatusBar);
         label->setAccessibleDescription(QString::fromLatin1(kStatusPaneNames[pane]));
         m_pStatusPanes[pane] = label;
     }
     m_pStatusBar->setGeometry(0, height() - kStatusBarHeight, width(), kStatusBarHeight);
+}
+
+QLabel* CNorvDlg::StatusPane(int pane) const
+{
+    return m_pStatusPanes[pane];
 }
 
 void CNorvDlg::RecalcLayout()

@@ -21,7 +21,9 @@
 
 class CConvProg;
 class CReportCtrl;
+class CStatusPane;
 class QLabel;
+class QStatusBar;
 class QAction;
 class QToolBar;
 class QUrl;
@@ -63,9 +65,9 @@ public:
     std::function<void(CConvProg& progress)> runBatch;
 
     CReportCtrl* List() const { return m_pList; }
-    QLabel* StatusPane(int pane) const { return m_pStatusPanes[pane]; }
+    QLabel* StatusPane(int pane) const;
     QToolBar* ToolBar() const { return m_pToolBar; }
-    QWidget* StatusBar() const { return m_pStatusBar; }
+    QStatusBar* StatusBar() const { return m_pStatusBar; }
 
     // Add Files (command 32861, F6): stops a running load and starts a new loader thread.
     void OnAddFiles();
@@ -113,6 +115,7 @@ private:
     void CreateToolBar();
     void AddToolBarButton(QAction& command, const ToolBarButton& button);
     void CreateStatusBar();
+    void SetTabOrder();
     QAction* AddCommand(const QKeySequence& key, const std::function<void()>& handler);
     void RecalcLayout();
     void SplitStatusBar();
@@ -134,6 +137,8 @@ private:
     void SetHeaderArrows(int column, int ascending);
     void StopLoad();
     QString FullPathOf(int row) const;
+    // The row that holds `info` now, or -1; rows move when a load ends and sorts.
+    int RowOf(const FileItemInfo* info) const;
     void RemoveRow(int row);
     void RemoveRows(unsigned filter);
     void OnEditCommitted(int row, int column);
@@ -147,8 +152,8 @@ private:
 
     CReportCtrl* m_pList;
     QToolBar* m_pToolBar;
-    QWidget* m_pStatusBar;
-    QLabel* m_pStatusPanes[3];
+    QStatusBar* m_pStatusBar;
+    CStatusPane* m_pStatusPanes[3];
     CProcessing* m_pLoadingDlg;
     QList<QIcon> m_smallIcons;  // the list's small images; grows as new file kinds are found
     QHash<QString, int> m_iconIndexByKind;  // MIME type name to its image in m_smallIcons

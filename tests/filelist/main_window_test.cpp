@@ -10,9 +10,13 @@
 #include "support/mp3_probe.h"
 #include "support/window_test_main.h"
 #include "ui/report_ctrl.h"
+#include "ui/report_model.h"
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QStyle>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -22,6 +26,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +42,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kBatchTimeoutMs = 60000;
+// Enough files that a load is still running after its first rows are in.
+constexpr int kManyFiles = 3000;
 
 const QString kDefaultSummary = u"  MP3:  CBR 128 kbps; Automatic Frequency; Automatic Channel;"_s;
 
@@ -272,6 +279,143 @@ private slots:
         QCOMPARE(m_fx.Window().StatusPane(1)->text(), u" No file selected"_s);
     }
 
+    // A click on a heading sorts by that column, a second click turns the order round; the arrow follows.
+    void clickingAHeadingSortsTheList()
+    {
+        AddFiles(WriteWavs(3));
+        QCOMPARE(m_fx.ColumnTexts(kColName), (QStringList{u"f0.wav"_s, u"f1.wav"_s, u"f2.wav"_s}));
+
+        m_fx.ClickHeading(kColDuration);
+        m_fx.ClickHeading(kColDuration);
+        QCOMPARE(m_fx.ColumnTexts(kColName), (QStringList{u"f2.wav"_s, u"f1.wav"_s, u"f0.wav"_s}));
+        QCOMPARE(m_fx.List().sortInfo.front().column, kColDuration);
+        QCOMPARE(m_fx.List().sortInfo.front().ascending, 0);
+        QTRY_COMPARE(HeadingArrow(kColDuration), style()->standardIcon(QStyle::SP_ArrowDown).pixmap(16).toImage());
+        QVERIFY(HeadingArrow(kColName).isNull());
+    }
+
+    // A heading dragged over its neighbour takes the neighbour's place.
+    void headingsCanBeDraggedToANewOrder()
+    {
+        QHeaderView* header = m_fx.List().horizontalHeader();
+        const int from = header->visualIndex(kColType);
+        const QPoint start(header->sectionViewportPosition(kColType) + 10, header->height() / 2);
+        const QPoint beyond(header->sectionViewportPosition(kColSize) + header->sectionSize(kColSize) - 5,
+                            header->height() / 2);
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(header->viewport(), start + (beyond - start) * step / 10);
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, beyond);
+        QCOMPARE(header->visualIndex(kColType), from + 1);
+    }
+
+    // The panes are a status bar's children to a screen reader, each read with its text.
+    void screenReadersFindTheStatusBar()
+    {
+        AddFiles(WriteWavs(2));
+        QAccessibleInterface* bar = FindAccessible(QAccessible::queryAccessibleInterface(&m_fx.Window()),
+                                                   QAccessible::StatusBar);
+        QVERIFY(bar);
+        QCOMPARE(bar->childCount(), 3);
+        for (int pane = 0; pane < 3; ++pane) {
+            QVERIFY(!m_fx.Window().StatusPane(pane)->text().isEmpty());
+            QCOMPARE(bar->child(pane)->text(QAccessible::Name), m_fx.Window().StatusPane(pane)->text());
+        }
+    }
+
+    // Tab walks the window from top to bottom; a pane with the focus shows it.
+    void tabFollowsTheScreen()
+    {
+        QList<QWidget*> expected;
+        for (QAction* command : m_fx.Window().ToolBar()->actions())
+            expected << m_fx.Window().ToolBar()->widgetForAction(command);
+        expected << &m_fx.List();
+        for (int pane = 0; pane < 3; ++pane)
+            expected << m_fx.Window().StatusPane(pane);
+
+        expected.front()->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> visited{QApplication::focusWidget()};
+        for (int step = 1; step < expected.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget();
+        }
+        QCOMPARE(visited, expected);
+
+        QLabel* pane = m_fx.Window().StatusPane(2);
+        const QImage focused = pane->grab().toImage();
+        m_fx.List().setFocus(Qt::TabFocusReason);
+        QCOMPARE_NE(pane->grab().toImage(), focused);
+    }
+
+    // A load keeps the chosen rows chosen, and pane 1 and its tooltip say so.
+    void aLoadKeepsTheSelectionText()
+    {
+        AddFiles(WriteWavs(2));
+        QTest::mouseClick(m_fx.List().viewport(), Qt::LeftButton, {}, m_fx.List().visualRect(m_fx.List().model()->index(1, kColPath)).center());
+        AddFiles(m_fx.WriteWavs(1, u"g"_s));
+        QCOMPARE(m_fx.List().CountItems(RS_SELECTED), 1);
+        const QString told = u"1 file(s) selected, %1 MB   00:00:02"_s.arg(RowInfoOf(u"f1.wav"_s).m_dSizeMB, 0, 'f', 2);
+        QCOMPARE(m_fx.Window().StatusPane(1)->text(), told);
+        QCOMPARE(m_fx.Window().StatusPane(1)->toolTip(), told);
+    }
+
+    // "Open" on a file gone from disk, answered Yes while a load runs, removes that file's row, whatever
+    // the end of the load did to the order meanwhile.
+    void openRemovesTheMissingFileEvenWhenALoadSortsTheRows()
+    {
+        const QString missing = m_fx.WriteWavs(1, u"zz"_s).front();
+        AddFiles({missing});
+        QVERIFY(QFile::remove(missing));
+        const QStringList many = m_fx.WriteClips(kManyFiles, u"a"_s);
+
+        m_fx.Window().chooseFiles = [many](QWidget*) { return many; };
+        QTest::keyClick(&m_fx.List(), Qt::Key_F6);
+        // On as soon as the first rows are in, long before the load ends and sorts.
+        while (m_fx.List().CountItems(RS_ANY) < 2)
+            QCoreApplication::processEvents();
+        QCOMPARE(m_fx.List().GetItemText(0, kColName), u"zz0.wav"_s);
+
+        QString asked;
+        AnswerNextMenu([](QMenu& menu) {
+            for (QAction* item : menu.actions())
+                if (item->text() == u"Open"_s)
+                    menu.setActiveAction(item);
+            QTest::keyClick(&menu, Qt::Key_Return);
+        });
+        AnswerNextMessageBox(QMessageBox::Yes, &asked);
+        RightClickRow(0);
+        m_fx.Window().WaitForLoaderThread();
+
+        QCOMPARE(asked, u"File NOT Found!  Remove It from the List?"_s);
+        QVERIFY(m_fx.List().CountItems(RS_ANY) < kManyFiles);  // the load was still running
+        QVERIFY(!m_fx.ColumnTexts(kColName).contains(u"zz0.wav"_s));
+        QVERIFY(m_fx.ColumnTexts(kColName).contains(u"a0.wav"_s));
+        QVERIFY(m_fx.Window().StatusPane(0)->text().startsWith(u"%1 file(s)"_s.arg(m_fx.List().CountItems(RS_ANY))));
+    }
+
+    // The row menu's bold default item has the room its bold text needs, more than a regular item's.
+    void theDefaultMenuItemIsShownWhole()
+    {
+        AddFiles(WriteWavs(1));
+        int given = 0;
+        int regular = 0;
+        int boldExtra = 0;
+        AnswerNextMenu([&](QMenu& menu) {
+            QAction* convert = menu.defaultAction();
+            QMenu plain;
+            regular = plain.actionGeometry(plain.addAction(convert->text())).width();
+            QFont bold = menu.font();
+            bold.setBold(true);
+            const QString text = convert->text().section(u'\t', 0, 0);
+            boldExtra = QFontMetrics(bold).boundingRect(text).width() - menu.fontMetrics().boundingRect(text).width();
+            given = menu.actionGeometry(convert).width();  // within a rounding of the text widths
+            menu.close();
+        });
+        RightClickRow(0);
+        QVERIFY(boldExtra > 0);
+        QVERIFY2(given >= regular + boldExtra - 2, qPrintable(u"%1 px, %2 px needed"_s.arg(given).arg(regular + boldExtra)));
+    }
+
     // Adding generated files, converting them all, and finding the MP3 files in the output folder.
     void aUserConvertsTheList()
     {
@@ -294,6 +438,37 @@ private slots:
     }
 
 private:
+    QImage HeadingArrow(int column) const
+    {
+        const QVariant icon = m_fx.List().model()->headerData(column, Qt::Horizontal, CReportModel::kHeaderImageRightRole);
+        return icon.value<QIcon>().pixmap(16).toImage();
+    }
+    QStyle* style() const { return m_fx.Window().style(); }
+
+    static QAccessibleInterface* FindAccessible(QAccessibleInterface* node, QAccessible::Role role)
+    {
+        if (!node || node->role() == role)
+            return node;
+        for (int child = 0; child < node->childCount(); ++child)
+            if (QAccessibleInterface* found = FindAccessible(node->child(child), role))
+                return found;
+        return nullptr;
+    }
+
+    const FileItemInfo& RowInfoOf(const QString& name) const
+    {
+        return RowInfo(m_fx.List(), static_cast<int>(m_fx.ColumnTexts(kColName).indexOf(name)));
+    }
+
+    // Opens the row's context menu with the right button, where the user clicks.
+    void RightClickRow(int row)
+    {
+        const QPoint where = m_fx.List().visualRect(m_fx.List().model()->index(row, kColPath)).center();
+        QTest::mouseClick(m_fx.List().viewport(), Qt::LeftButton, {}, where);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, where, m_fx.List().viewport()->mapToGlobal(where));
+        QCoreApplication::sendEvent(m_fx.List().viewport(), &menu);
+    }
+
     QString Path(const char* name) const { return m_fx.Path(QString::fromLatin1(name)); }
     QStringList WriteWavs(int count) const { return m_fx.WriteWavs(count); }
     void AddFiles(const QStringList& paths) { m_fx.AddFiles(paths); }

@@ -56,6 +56,17 @@ public:
         return paths;
     }
 
+    // Many short files: <prefix>0.wav, <prefix>1.wav, … of a tenth of a second each.
+    QStringList WriteClips(int count, const QString& prefix) const
+    {
+        QStringList paths;
+        for (int file = 0; file < count; ++file) {
+            paths << Path(QStringLiteral("%1%2.wav").arg(prefix).arg(file));
+            WriteToneFile(paths.back(), 8000, {{440, 0.5}}, 0.1);
+        }
+        return paths;
+    }
+
     // F6, with the open-file dialog answered by `paths`; returns when the load has ended.
     void AddFiles(const QStringList& paths)
     {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -41,4 +42,19 @@ inline void AnswerNextMessageBox(QMessageBox::StandardButton button = QMessageBo
             pressed = box.button(QMessageBox::Ok);
         pressed->click();
     }, context);
+}
+
+// Hands the next pop-up menu that opens to `answer` once it is on screen; a menu runs its own loop too.
+inline void AnswerNextMenu(std::function<void(QMenu&)> answer, QObject* context = nullptr)
+{
+    auto* poll = new QTimer(context ? context : QCoreApplication::instance());
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        poll->deleteLater();
+        poll->stop();
+        answer(*menu);
+    });
+    poll->start(10);
 }
