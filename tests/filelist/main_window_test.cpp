@@ -8,6 +8,7 @@
 #include "support/main_window_fixture.h"
 #include "support/modal_answer.h"
 #include "support/mp3_probe.h"
+#include "support/shown_title.h"
 #include "support/window_test_main.h"
 #include "ui/report_ctrl.h"
 #include "ui/report_model.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QStyle>
 #include <QDir>
+#include <QFileDialog>
 #include <QDropEvent>
 #include <QFile>
 #include <QHeaderView>
@@ -74,7 +76,12 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // The folder picker as Qt's widget dialog, so that a test can type into it.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    }
 
     void init() { m_fx.Begin(); }
     void cleanup() { m_fx.End(); }
@@ -192,11 +199,15 @@ private slots:
         const QString changed = u"  MP3:  CBR 320 kbps; 44100 Hz; Mono;"_s;
         QCOMPARE(m_fx.Window().StatusPane(2)->text(), changed);
 
-        AnswerNextModal<COption>([](COption& options) {
+        m_fx.ReturnToWindow();
+        bool cancelled = false;
+        AnswerNextModal<COption>([&cancelled](COption& options) {
             Combo(options, "bitsList")->setCurrentIndex(0);
             Click(options, u"Cancel"_s);
+            cancelled = true;
         });
         QTest::keyClick(m_fx.Window().List(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(cancelled);
         QCOMPARE(m_fx.Window().StatusPane(2)->text(), changed);
         QCOMPARE(g_encoderSettings.LameBits, std::int16_t{16});
     }
@@ -416,25 +427,77 @@ private slots:
         QVERIFY2(given >= regular + boldExtra - 2, qPrintable(u"%1 px, %2 px needed"_s.arg(given).arg(regular + boldExtra)));
     }
 
-    // Adding generated files, converting them all, and finding the MP3 files in the output folder.
+    // A user's first session from start to close, and the next start: add files, sort by a heading, rename
+    // one with F2, choose the options, convert, finish; the layout and the sort order come back.
     void aUserConvertsTheList()
     {
-        g_encoderSettings.DesDir = Path("out") + u'/';
-        const QStringList wavs = WriteWavs(2);
-        AddFiles(wavs);
-        m_fx.Window().runBatch = nullptr;
-        AnswerNextModal<CConvProg>([](CConvProg& progress) {
+        AddFiles(WriteWavs(2));
+        m_fx.ClickHeading(kColDuration);
+        m_fx.ClickHeading(kColDuration);
+        QCOMPARE(m_fx.ColumnTexts(kColName), (QStringList{u"f1.wav"_s, u"f0.wav"_s}));
+
+        QTest::mouseClick(m_fx.List().viewport(), Qt::LeftButton, {},
+                          m_fx.List().visualRect(m_fx.List().model()->index(1, kColPath)).center());
+        QTest::keyClick(&m_fx.List(), Qt::Key_F2);
+        QLineEdit* edit = m_fx.List().findChild<QLineEdit*>();
+        QTRY_VERIFY(edit && edit->isVisible() && edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, u"first.wav"_s);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTRY_VERIFY(QFileInfo::exists(Path("first.wav")));
+        QVERIFY(!QFileInfo::exists(Path("f0.wav")));
+
+        const QString out = Path("out");
+        QVERIFY(QDir().mkpath(out));
+        AnswerNextModal<COption>([out](COption& options) {
+            AnswerNextModal<QFileDialog>([out](QFileDialog& picker) {
+                picker.selectFile(out);
+                static_cast<QDialog&>(picker).accept();  // the Choose button
+            });
+            Click(options, u"..."_s);
+            QCOMPARE(options.findChild<QLineEdit*>(u"folderEdit"_s)->text(), out);
+            Combo(options, "freqList")->setCurrentIndex(8);
+            Combo(options, "bitsList")->setCurrentIndex(16);
+            Click(options, u"OK"_s);
+        });
+        QTest::keyClick(&m_fx.List(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(m_fx.Window().StatusPane(2)->text(), u"  MP3:  CBR 320 kbps; 44100 Hz; Automatic Channel;"_s);
+
+        m_fx.ReturnToWindow();
+        QString finishedTitle;
+        AnswerNextModal<CConvProg>([&finishedTitle](CConvProg& progress) {
             QPushButton* finish = nullptr;
             QTRY_VERIFY_WITH_TIMEOUT((finish = FindButton(progress, u"Finish"_s)) != nullptr, kBatchTimeoutMs);
+            finishedTitle = ShownTitle(progress);
             QTest::mouseClick(finish, Qt::LeftButton);
         });
-        QTest::keyClick(m_fx.Window().List(), Qt::Key_F3);
-
-        for (const QString& name : {u"f0.mp3"_s, u"f1.mp3"_s}) {
-            const DecodedMp3 decoded = DecodeMp3(Path("out/") + name);
+        QTest::keyClick(&m_fx.List(), Qt::Key_F3);
+        QCOMPARE(finishedTitle, u"Finished Converting"_s);
+        QCOMPARE(ShownTitle(m_fx.Window()), u"Quorbel"_s);
+        for (const QString& name : {u"first.mp3"_s, u"f1.mp3"_s}) {
+            const DecodedMp3 decoded = DecodeMp3(out + u'/' + name);
             QVERIFY2(decoded.ok, qPrintable(name));
-            QCOMPARE(decoded.rate, 8000);
+            QCOMPARE(decoded.rate, 44100);
         }
+
+        // The Path column's divider dragged 80 px to the right.
+        QHeaderView* header = m_fx.List().horizontalHeader();
+        const int width = header->sectionSize(kColPath);
+        const QPoint divider(header->sectionViewportPosition(kColPath) + width - 1, header->height() / 2);
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, divider);
+        for (int step = 1; step <= 8; ++step)
+            QTest::mouseMove(header->viewport(), divider + QPoint(10 * step, 0));
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, divider + QPoint(80, 0));
+        QCOMPARE(header->sectionSize(kColPath), width + 80);
+
+        m_fx.Window().close();
+        QVERIFY(m_fx.Window().isHidden());
+        m_fx.OpenWindow();
+        QCOMPARE(m_fx.List().horizontalHeader()->sectionSize(kColPath), width + 80);
+        QCOMPARE(m_fx.List().sortInfo.front().column, kColDuration);
+        QCOMPARE(m_fx.List().sortInfo.front().ascending, 0);
+        AddFiles({Path("first.wav")});
+        QTRY_COMPARE(HeadingArrow(kColDuration), style()->standardIcon(QStyle::SP_ArrowDown).pixmap(16).toImage());
     }
 
 private:

@@ -43,6 +43,14 @@ public:
         QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
     }
 
+    // A window manager hands the activation back to the window once a dialog over it has closed; the
+    // offscreen platform does not, and keys go only to the active window.
+    void ReturnToWindow() const
+    {
+        m_dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+    }
+
     QString Path(const QString& name) const { return m_dir->filePath(name); }
 
     // f0.wav, f1.wav, … lasting 1 s, 2 s, … at 8 kHz.

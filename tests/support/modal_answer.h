@@ -2,9 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -57,4 +60,28 @@ inline void AnswerNextMenu(std::function<void(QMenu&)> answer, QObject* context 
         answer(*menu);
     });
     poll->start(10);
+}
+
+// Types the folder into the picker's name box and confirms it with Enter, or cancels the picker.
+inline void AnswerNextPicker(const QString& typed, bool bConfirm, QString* shownTitle = nullptr, QString* startFolder = nullptr)
+{
+    AnswerNextModal<QFileDialog>([=](QFileDialog& picker) {
+        // Typing goes to the focused name box, as it does for a user; the box only tidies the list's
+        // selection while it has the focus.
+        auto* name = picker.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!QTest::qWaitForWindowActive(&picker) || !name->hasFocus()) {
+            picker.reject();
+            QFAIL("the picker's name box has no focus");
+        }
+        if (shownTitle)
+            *shownTitle = picker.windowTitle();
+        if (startFolder)
+            *startFolder = picker.selectedFiles().value(0);
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, typed);
+        if (bConfirm)
+            QTest::keyClick(name, Qt::Key_Return);
+        else
+            QTest::keyClick(&picker, Qt::Key_Escape);
+    });
 }

@@ -69,30 +69,6 @@ void AnswerNextBox(QMessageBox::StandardButton answer, ShownBox& shown)
     });
 }
 
-// Types the folder into the picker's name box and confirms it with Enter, or cancels the picker.
-void AnswerNextPicker(const QString& typed, bool bConfirm, QString* shownTitle = nullptr, QString* startFolder = nullptr)
-{
-    AnswerNextModal<QFileDialog>([=](QFileDialog& picker) {
-        // Typing goes to the focused name box, as it does for a user; the box only tidies the list's
-        // selection while it has the focus.
-        auto* name = picker.findChild<QLineEdit*>(u"fileNameEdit"_s);
-        if (!QTest::qWaitForWindowActive(&picker) || !name->hasFocus()) {
-            picker.reject();
-            QFAIL("the picker's name box has no focus");
-        }
-        if (shownTitle)
-            *shownTitle = picker.windowTitle();
-        if (startFolder)
-            *startFolder = picker.selectedFiles().value(0);
-        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(name, typed);
-        if (bConfirm)
-            QTest::keyClick(name, Qt::Key_Return);
-        else
-            QTest::keyClick(&picker, Qt::Key_Escape);
-    });
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Close)
