@@ -820,7 +820,7 @@ void CReportCtrl::keyPressEvent(QKeyEvent* event)
 }
 
 template <class Base>
-void CReportCtrl::OnClick(QMouseEvent* event, Base base)
+void CReportCtrl::OnClick(QMouseEvent* event, Base base, bool bMayEdit)
 {
     // The view turns some double-clicks into a press of its own; that one is part of this click.
     if (m_bInClick) {
@@ -836,7 +836,7 @@ void CReportCtrl::OnClick(QMouseEvent* event, Base base)
     base();
     // StartEdit scrolls the cell into view at once, so the scroll the view makes a moment after a press on a
     // partly shown cell finds nothing to do and leaves the new edit open.
-    if (event->button() == Qt::LeftButton && m_bEditEnabled && !wasEditing && wasChosen &&
+    if (bMayEdit && event->button() == Qt::LeftButton && m_bEditEnabled && !wasEditing && wasChosen &&
         IsColumnEditable(cell.column()))
         StartEdit(cell.row(), cell.column());
     m_bInClick = false;
@@ -844,12 +844,13 @@ void CReportCtrl::OnClick(QMouseEvent* event, Base base)
 
 void CReportCtrl::mousePressEvent(QMouseEvent* event)
 {
-    OnClick(event, [&] { QTableView::mousePressEvent(event); });
+    OnClick(event, [&] { QTableView::mousePressEvent(event); }, true);
 }
 
 void CReportCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    OnClick(event, [&] { QTableView::mouseDoubleClickEvent(event); });
+    // A double-click activates its row (the owner may run a whole command meanwhile); it never renames.
+    OnClick(event, [&] { QTableView::mouseDoubleClickEvent(event); }, false);
 }
 
 void CReportCtrl::wheelEvent(QWheelEvent* event)

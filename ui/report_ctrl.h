@@ -126,7 +126,7 @@ private:
     void ShowHeaderMenu(const QPoint& position);
     void OnHeaderMenuCommand(int command);
     template <class Base>
-    void OnClick(QMouseEvent* event, Base base);
+    void OnClick(QMouseEvent* event, Base base, bool bMayEdit);
     void OnEditKey(QKeyEvent* event);
     void RewriteRows(int first, int last);
     QRect EditRect(int row, int column) const;

@@ -427,6 +427,27 @@ private slots:
         QVERIFY2(given >= regular + boldExtra - 2, qPrintable(u"%1 px, %2 px needed"_s.arg(given).arg(regular + boldExtra)));
     }
 
+    // A double-click on a name converts the selection and leaves no rename edit behind.
+    void doubleClickingANameConvertsWithoutEditing()
+    {
+        g_encoderSettings.DesDir = Path("out") + u'/';
+        AddFiles(WriteWavs(1));
+        const QPoint name = m_fx.List().visualRect(m_fx.List().model()->index(0, kColName)).center();
+        QTest::mouseClick(m_fx.List().viewport(), Qt::LeftButton, {}, name);
+        bool finished = false;
+        AnswerNextModal<CConvProg>([&finished](CConvProg& progress) {
+            QPushButton* finish = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((finish = FindButton(progress, u"Finish"_s)) != nullptr, kBatchTimeoutMs);
+            QTest::mouseClick(finish, Qt::LeftButton);
+            finished = true;
+        });
+        QTest::mouseDClick(m_fx.List().viewport(), Qt::LeftButton, {}, name);
+        QVERIFY(finished);
+        QCoreApplication::processEvents();
+        QVERIFY(!m_fx.List().IsEditing());
+        QVERIFY(QFileInfo::exists(Path("out/f0.mp3")));
+    }
+
     // A user's first session from start to close, and the next start: add files, sort by a heading, rename
     // one with F2, choose the options, convert, finish; the layout and the sort order come back.
     void aUserConvertsTheList()
