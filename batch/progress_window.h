@@ -7,10 +7,11 @@
 #include <QEvent>
 #include <QTimer>
 
-class QLabel;
+class CLogModel;
+class CValueLabel;
 class QProgressBar;
 class QPushButton;
-class QTreeWidget;
+class QTableView;
 
 // Event numbers of the reports that workers post to the progress window.
 inline constexpr QEvent::Type WM_CONVERT_PROGRESS = static_cast<QEvent::Type>(1124);
@@ -51,8 +52,15 @@ protected:
     void done(int result) override;
 
 private:
-    void OnProgress(float filePercent, float batchPercent);
+    void OnProgress(float filePercent, float batchPercent, bool bFinal);
+    // The clocks, remaining times and speeds of both rows; a final refresh shows them however short the
+    // file or the batch was.
+    void RefreshClocks(float filePercent, float batchPercent, bool bFinal);
     void OnDone();
+    // A worker that fails clears m_bRunning and no finish message follows: the window then says so, and its
+    // buttons say what they now do. Called on the window thread whenever a report or a timer tick arrives.
+    void ShowStoppedAfterFailure();
+    void OnClear();
     void OnPause();
     void OnCancel();
     void OnClockTimer();
@@ -65,20 +73,23 @@ private:
     WindowPlacementStore m_placement;
     QProgressBar* m_prgFile;
     QProgressBar* m_prgBatch;
-    QLabel* m_pFilePercent;
-    QLabel* m_pFileSpeed;
-    QLabel* m_pFileElapsed;
-    QLabel* m_pFileEta;
-    QLabel* m_pBatchPercent;
-    QLabel* m_pBatchSpeed;
-    QLabel* m_pBatchElapsed;
-    QLabel* m_pBatchEta;
-    QLabel* m_pSourcePath;
-    QLabel* m_pDestPath;
-    QTreeWidget* m_lstLog;
+    CValueLabel* m_pFilePercent;
+    CValueLabel* m_pFileSpeed;
+    CValueLabel* m_pFileElapsed;
+    CValueLabel* m_pFileEta;
+    CValueLabel* m_pBatchPercent;
+    CValueLabel* m_pBatchSpeed;
+    CValueLabel* m_pBatchElapsed;
+    CValueLabel* m_pBatchEta;
+    CValueLabel* m_pSourcePath;
+    CValueLabel* m_pDestPath;
+    CLogModel* m_pLogModel;
+    QTableView* m_lstLog;
     QPushButton* m_pClear;
     QPushButton* m_pPause;
     QPushButton* m_pCancel;
     QTimer m_clockTimer;
+    int m_nWidestLogLine = 0;  // the width that fits every log line since the last Clear
     bool m_bStarted = false;
+    bool m_bEnded = false;  // the window shows how the batch ended: finished, stopped or aborting
 };

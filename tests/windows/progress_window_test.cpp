@@ -1,3 +1,4 @@
+#include "batch/log_format.h"
 #include "batch/progress_window.h"
 #include "batch/task_builder.h"
 #include "engine/mp3_encoder.h"
@@ -7,21 +8,95 @@
 #include "support/wav_fixture.h"
 #include "support/window_test_main.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
+#include <QDesktopServices>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QToolTip>
+#include <QUrl>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace {
 
 constexpr int kBatchTimeoutMs = 30000;
+
+// Runs an action once, just before the window takes a log line that arrives when `condition` holds: the
+// moment a user acts on what the window showed last.
+class BeforeLogLine : public QObject {
+public:
+    BeforeLogLine(std::function<bool()> condition, std::function<void()> action)
+        : m_condition(std::move(condition)), m_action(std::move(action))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == WM_CONVERT_LOG && m_action && m_condition())
+            std::exchange(m_action, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<bool()> m_condition;
+    std::function<void()> m_action;
+};
+
+double RelativeLuminance(QColor colour)
+{
+    const auto linear = [](float channel) {
+        return channel <= 0.03928f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double ContrastRatio(QColor first, QColor second)
+{
+    const double one = RelativeLuminance(first);
+    const double other = RelativeLuminance(second);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+// The strongest contrast between a text pixel and the cell's background, its most frequent colour.
+double TextContrast(const QImage& image, const QRect& cell)
+{
+    std::map<QRgb, int> counts;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    const QColor background(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                                return a.second < b.second;
+                            })->first);
+    double strongest = 1;
+    for (const auto& [pixel, count] : counts)
+        strongest = std::max(strongest, ContrastRatio(QColor(pixel), background));
+    return strongest;
+}
+
+QPalette DarkPalette()
+{
+    QPalette dark;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button})
+        dark.setColor(role, QColor(30, 30, 30));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(235, 235, 235));
+    return dark;
+}
 
 }  // namespace
 
@@ -42,12 +117,17 @@ private slots:
         g_encoderSettings = EncoderSettings{};
         g_encoderSettings.DesDir = m_dir->filePath(QStringLiteral("out")) + u'/';
         SetEncoderModuleName(kEncoderModuleName);
-        m_dlg = std::make_unique<CConvProg>();
+        // Built as the convert command builds it: owned by the main window, tasks added before it runs.
+        m_owner = std::make_unique<QWidget>();
+        m_owner->show();
+        m_dlg = std::make_unique<CConvProg>(m_owner.get());
     }
     void cleanup()
     {
         m_dlg.reset();
+        m_owner.reset();
         m_dir.reset();
+        m_openedUrls.clear();
     }
 
     void oneFileFinishesWithTheStatusLineAndFullBars()
@@ -140,19 +220,168 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget() || !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
     }
 
-    void missingSourceLeavesTheStoppedState()
+    void aFailureStopsTheBatchWithButtonsThatSayWhatTheyDo_data()
     {
-        const QString path = AddSource(QStringLiteral("gone.wav"), 0.5);
-        QFile::remove(path);
+        QTest::addColumn<bool>("unwritableOutput");
+        QTest::newRow("second source gone") << false;
+        QTest::newRow("output folder cannot be created") << true;
+    }
+    void aFailureStopsTheBatchWithButtonsThatSayWhatTheyDo()
+    {
+        QFETCH(bool, unwritableOutput);
+        if (unwritableOutput) {
+            const QString blocker = m_dir->filePath(QStringLiteral("blocker"));
+            QFile(blocker).open(QIODevice::WriteOnly);
+            g_encoderSettings.DesDir = blocker + QStringLiteral("/out/");
+        }
+        AddSource(QStringLiteral("a.wav"), 0.5);
+        const QString second = AddSource(QStringLiteral("b.wav"), 0.5);
+        AddSource(QStringLiteral("c.wav"), 0.5);
+        if (!unwritableOutput)
+            QFile::remove(second);
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "OpenUrl");
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+
         m_dlg->open();
-        QTRY_VERIFY_WITH_TIMEOUT(LogTexts().contains(QStringLiteral("Converting status: ERROR.")), kBatchTimeoutMs);
-        QTest::qWait(100);
+        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->windowTitle(), QStringLiteral("Conversion Stopped"), kBatchTimeoutMs);
         QCOMPARE(LastRowColour(), QColor(255, 0, 0));
-        QVERIFY(Button(QStringLiteral("Pause")));
-        QVERIFY(Button(QStringLiteral("Cancel")));
-        QCOMPARE(m_dlg->windowTitle(), QStringLiteral("Converting 1/1"));
-        QTest::mouseClick(Button(QStringLiteral("Cancel")), Qt::LeftButton);
+        QVERIFY(!Button(QStringLiteral("Pause")));
+        QTest::mouseClick(Button(QStringLiteral("Open Dir")), Qt::LeftButton);
+        QCOMPARE(m_openedUrls, QList<QUrl>{QUrl::fromLocalFile(g_encoderSettings.DesDir)});
+        QVERIFY(m_dlg->isVisible());
+        QTest::mouseClick(Button(QStringLiteral("Close")), Qt::LeftButton);
         QVERIFY(!m_dlg->isVisible());
+        QVERIFY(!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+    }
+
+    void cancelAnsweredNoAfterTheBatchFinishedKeepsTheFinishedWindow()
+    {
+        AddSource(QStringLiteral("one.wav"), 0.5);
+        // The user clicks Cancel once the bars are full, and answers only after the finish has come in behind
+        // the question.
+        QString question;
+        bool finishedBehindTheQuestion = false;
+        AnswerNextModal<QMessageBox>([this, &question, &finishedBehindTheQuestion](QMessageBox& box) {
+            question = box.text();
+            finishedBehindTheQuestion = QTest::qWaitFor(
+                [this] { return m_dlg->windowTitle() == QStringLiteral("Finished Converting"); }, kBatchTimeoutMs);
+            box.button(QMessageBox::No)->click();
+        }, m_dlg.get());
+        const auto* batchBar = m_dlg->findChild<QProgressBar*>(QStringLiteral("batchBar"));
+        BeforeLogLine clickCancel([batchBar] { return batchBar->value() == 100; },
+                                  [this] { QTest::mouseClick(Button(QStringLiteral("Cancel")), Qt::LeftButton); });
+        m_dlg->installEventFilter(&clickCancel);
+        m_dlg->open();
+        QTRY_COMPARE_WITH_TIMEOUT(question, QStringLiteral("Do You Want to Cancel?"), kBatchTimeoutMs);
+        QTRY_VERIFY(!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+        QVERIFY(finishedBehindTheQuestion);
+        QCOMPARE(m_dlg->windowTitle(), QStringLiteral("Finished Converting"));
+        QVERIFY(Button(QStringLiteral("Open Dir")));
+        QVERIFY(Button(QStringLiteral("Finish")));
+        QVERIFY(!Button(QStringLiteral("Pause")));
+    }
+
+    void aShortBatchEndsWithItsClocksAndSpeeds()
+    {
+        for (const char* name : {"a.wav", "b.wav", "c.wav"})
+            AddSource(QString::fromUtf8(name), 0.5);
+        m_dlg->open();
+        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->windowTitle(), QStringLiteral("Finished Converting"), kBatchTimeoutMs);
+        for (const char* name : {"fileSpeed", "batchSpeed"}) {
+            const QString speed = Text(name).trimmed();
+            QVERIFY2(speed.endsWith(u'x') && speed.chopped(1).toDouble() > 0, qPrintable(speed));
+        }
+        // The window's clock stops just after the log's total was taken.
+        const QString total = LogTexts().filter(QStringLiteral("Total time elapsed")).value(0);
+        const auto seconds = static_cast<std::int64_t>(total.section(u' ', 3, 3).toDouble());
+        QVERIFY2(Text("batchElapsed") == FormatHms(seconds) || Text("batchElapsed") == FormatHms(seconds + 1),
+                 qPrintable(total));
+    }
+
+    void truncatedLogCellsShowTheirFullTextAsTooltip_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("truncated");
+        QTest::newRow("long") << QStringLiteral("A line far wider than its column: ").repeated(8) << true;
+        QTest::newRow("short") << QStringLiteral("Short.") << false;
+    }
+    void truncatedLogCellsShowTheirFullTextAsTooltip()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, truncated);
+        RunOneShortFile();
+        m_dlg->AddLogLine(line, kLogInfo);
+        QAbstractItemView* log = LogView();
+        const QRect cell = log->visualRect(log->model()->index(log->model()->rowCount() - 1, 3));
+        QHelpEvent hover(QEvent::ToolTip, cell.center(), log->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(log->viewport(), &hover);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), truncated ? line : QString());
+        QToolTip::hideText();
+    }
+
+    void logRowsStayReadableOnADarkPalette_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("information") << int{kLogInfo};
+        QTest::newRow("warning") << int{kLogWarning};
+        QTest::newRow("error") << int{kLogError};
+        QTest::newRow("other") << 7;
+    }
+    void logRowsStayReadableOnADarkPalette()
+    {
+        QFETCH(int, level);
+        const QPalette light = QApplication::palette();
+        QApplication::setPalette(DarkPalette());
+        const auto restore = qScopeGuard([&light] { QApplication::setPalette(light); });
+        RunOneShortFile();
+        // Two lines, so that the level is seen on a tinted and on a white row.
+        for (int line = 0; line < 2; ++line)
+            m_dlg->AddLogLine(QStringLiteral("WWW mmm %1").arg(line), level);
+        QAbstractItemView* log = LogView();
+        const QImage shown = log->viewport()->grab().toImage();
+        const int rows = log->model()->rowCount();
+        for (int row = rows - 2; row < rows; ++row) {
+            for (int column = 1; column < 4; ++column) {
+                const QRect cell = log->visualRect(log->model()->index(row, column)) & shown.rect();
+                const double contrast = TextContrast(shown, cell);
+                QVERIFY2(contrast >= 3.0,
+                         qPrintable(QStringLiteral("row %1 column %2: %3").arg(row).arg(column).arg(contrast)));
+            }
+        }
+    }
+
+    void valuesAreSpokenWithTheirCaptionsAndGroups_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        const QString groups[] = {QStringLiteral("Current Progress"), QStringLiteral("Overall Progress")};
+        const char* rows[] = {"file", "batch"};
+        for (int group = 0; group < 2; ++group) {
+            const QString row = QString::fromUtf8(rows[group]);
+            QTest::addRow("%sBar", rows[group]) << row + QStringLiteral("Bar") << groups[group];
+            for (const auto& [value, caption] : {std::pair{"Percent", "Done:"}, std::pair{"Speed", "Speed:"},
+                                                 std::pair{"Elapsed", "Elapsed:"}, std::pair{"Eta", "ETA:"}}) {
+                QTest::addRow("%s%s", rows[group], value)
+                    << row + QString::fromUtf8(value) << groups[group] + u' ' + QString::fromUtf8(caption);
+            }
+        }
+        QTest::newRow("sourcePath") << QStringLiteral("sourcePath") << QStringLiteral("Source:");
+        QTest::newRow("destPath") << QStringLiteral("destPath") << QStringLiteral("Destination:");
+    }
+    void valuesAreSpokenWithTheirCaptionsAndGroups()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        RunOneShortFile();
+        auto* widget = m_dlg->findChild<QWidget*>(name);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(spoken);
+        if (const auto* label = qobject_cast<QLabel*>(widget)) {
+            QCOMPARE(spoken->text(QAccessible::Name), (caption + u' ' + label->text().trimmed()).trimmed());
+        } else {
+            QCOMPARE(spoken->role(), QAccessible::ProgressBar);
+            QCOMPARE(spoken->text(QAccessible::Name), caption);
+        }
     }
 
     void missingEncoderModuleShowsItsBoxFromTheWindow()
@@ -169,12 +398,12 @@ private slots:
     void clearKeepsTheLineNumbering()
     {
         m_dlg->AddLogLine(QStringLiteral("first"), 0);
-        auto* log = m_dlg->findChild<QTreeWidget*>(QStringLiteral("log"));
-        const int number = log->topLevelItem(0)->text(1).trimmed().toInt();
+        const QAbstractItemModel* log = LogView()->model();
+        const int number = log->index(0, 1).data().toString().trimmed().toInt();
         QTest::mouseClick(Button(QStringLiteral("Clear")), Qt::LeftButton);
-        QCOMPARE(log->topLevelItemCount(), 0);
+        QCOMPARE(log->rowCount(), 0);
         m_dlg->AddLogLine(QStringLiteral("second"), 2);
-        QCOMPARE(log->topLevelItem(0)->text(1), QString::asprintf("%03d ", number + 1));
+        QCOMPARE(log->index(0, 1).data().toString(), QString::asprintf("%03d ", number + 1));
     }
 
     void escapeAndEnterDoNothing()
@@ -187,7 +416,18 @@ private slots:
         QVERIFY(m_dlg->isVisible());
     }
 
+public slots:
+    // Stands in for the desktop's file manager.
+    void OpenUrl(const QUrl& url) { m_openedUrls.append(url); }
+
 private:
+    void RunOneShortFile()
+    {
+        AddSource(QStringLiteral("one.wav"), 0.5);
+        m_dlg->open();
+        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->windowTitle(), QStringLiteral("Finished Converting"), kBatchTimeoutMs);
+    }
+
     QString AddSource(const QString& name, double seconds)
     {
         const QString path = m_dir->filePath(name);
@@ -200,19 +440,21 @@ private:
         return path;
     }
 
+    QAbstractItemView* LogView() const { return m_dlg->findChild<QAbstractItemView*>(QStringLiteral("log")); }
+
     QStringList LogTexts() const
     {
         QStringList texts;
-        const auto* log = m_dlg->findChild<QTreeWidget*>(QStringLiteral("log"));
-        for (int row = 0; row < log->topLevelItemCount(); ++row)
-            texts.append(log->topLevelItem(row)->text(3));
+        const QAbstractItemModel* log = LogView()->model();
+        for (int row = 0; row < log->rowCount(); ++row)
+            texts.append(log->index(row, 3).data().toString());
         return texts;
     }
 
     QColor LastRowColour() const
     {
-        const auto* log = m_dlg->findChild<QTreeWidget*>(QStringLiteral("log"));
-        return log->topLevelItem(log->topLevelItemCount() - 1)->foreground(3).color();
+        const QAbstractItemModel* log = LogView()->model();
+        return log->index(log->rowCount() - 1, 3).data(Qt::ForegroundRole).value<QColor>();
     }
 
     QString Text(const char* name) const { return m_dlg->findChild<QLabel*>(QString::fromUtf8(name))->text(); }
@@ -227,7 +469,9 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QWidget> m_owner;
     std::unique_ptr<CConvProg> m_dlg;
+    QList<QUrl> m_openedUrls;
 };
 
 QUORBEL_WINDOW_TEST_MAIN(ProgressWindowTest)
