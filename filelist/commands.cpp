@@ -16,6 +16,9 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include <memory>
+#include <numeric>
+
 namespace {
 
 // Where the file manager offers none: what the shell's sheet would say first.
@@ -49,16 +52,34 @@ void CNorvDlg::RemoveRow(int row)
     m_pList->DeleteItem(row, false);
 }
 
+std::vector<int> CNorvDlg::RowsOf(unsigned filter) const
+{
+    if (filter == RS_SELECTED)
+        return m_pList->GetSelectedRows();
+    std::vector<int> rows(static_cast<std::size_t>(m_pList->CountItems(RS_ANY)));
+    std::iota(rows.begin(), rows.end(), 0);
+    return rows;
+}
+
 void CNorvDlg::RemoveRows(unsigned filter)
 {
     // The load ends first, so that no row is taken away under the loader filling it.
     StopLoad();
     m_bLoading.store(1, std::memory_order_release);
-    m_pList->setUpdatesEnabled(false);
-    for (int row = m_pList->FindNextItem(filter); row != -1; row = m_pList->FindNextItem(filter))
-        RemoveRow(row);
+    // One pass over the records, then one bulk delete: row by row from the top costs the square of the rows.
+    std::vector<std::unique_ptr<FileItemInfo>> removed;
+    for (const int row : RowsOf(filter))
+        removed.emplace_back(&RowInfo(*m_pList, row));
+    {
+        const std::lock_guard lock(m_totalsLock);
+        for (const auto& info : removed) {
+            --m_nFileCount;
+            m_dTotalSizeMB -= info->m_dSizeMB;
+            m_dTotalDuration -= info->m_dDuration;
+        }
+    }
+    m_pList->DeleteItems(filter);
     UpdateStatusTexts();
-    m_pList->setUpdatesEnabled(true);
     m_bLoading.store(0, std::memory_order_release);
 }
 
@@ -195,8 +216,7 @@ void CNorvDlg::ConvertFiles(bool selectedOnly)
     progress.m_nBatchSamplesTotal = 0;
     if (!QFileInfo::exists(g_encoderSettings.DesDir))
         CreateFolderPath(g_encoderSettings.DesDir);
-    const unsigned filter = selectedOnly ? RS_SELECTED : RS_ANY;
-    for (int row = m_pList->FindNextItem(filter); row != -1; row = m_pList->FindNextItem(filter, row)) {
+    for (const int row : RowsOf(selectedOnly ? RS_SELECTED : RS_ANY)) {
         const FileItemInfo& info = RowInfo(*m_pList, row);
         if (info.m_bInvalid != 0)
             continue;

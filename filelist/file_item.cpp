@@ -193,7 +193,7 @@ void CNorvDlg::UpdateSelectionText()
     int selected = 0;
     double sizeMB = 0;
     double duration = 0;
-    for (int row = m_pList->FindNextItem(RS_SELECTED); row != -1; row = m_pList->FindNextItem(RS_SELECTED, row)) {
+    for (const int row : m_pList->GetSelectedRows()) {
         const FileItemInfo& info = RowInfo(*m_pList, row);
         ++selected;
         sizeMB += info.m_dSizeMB;

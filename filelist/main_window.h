@@ -18,6 +18,7 @@
 #include <functional>
 #include <mutex>
 #include <type_traits>
+#include <vector>
 
 class CConvProg;
 class CReportCtrl;
@@ -141,6 +142,8 @@ private:
     int RowOf(const FileItemInfo* info) const;
     void RemoveRow(int row);
     void RemoveRows(unsigned filter);
+    // The rows the filter (RS_ANY or RS_SELECTED) takes, top to bottom, without a query per row.
+    std::vector<int> RowsOf(unsigned filter) const;
     void OnEditCommitted(int row, int column);
     void OnContextMenu(const QPoint& position);
     void OnDoubleClick();

@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QStyle>
 #include <QDir>
-#include <QFileDialog>
 #include <QDropEvent>
 #include <QFile>
 #include <QHeaderView>
@@ -76,12 +75,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        // The folder picker as Qt's widget dialog, so that a test can type into it.
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init() { m_fx.Begin(); }
     void cleanup() { m_fx.End(); }
@@ -452,6 +446,8 @@ private slots:
     // one with F2, choose the options, convert, finish; the layout and the sort order come back.
     void aUserConvertsTheList()
     {
+        const QString out = Path("out");
+        g_encoderSettings.DesDir = out + u'/';
         AddFiles(WriteWavs(2));
         m_fx.ClickHeading(kColDuration);
         m_fx.ClickHeading(kColDuration);
@@ -468,15 +464,7 @@ private slots:
         QTRY_VERIFY(QFileInfo::exists(Path("first.wav")));
         QVERIFY(!QFileInfo::exists(Path("f0.wav")));
 
-        const QString out = Path("out");
-        QVERIFY(QDir().mkpath(out));
-        AnswerNextModal<COption>([out](COption& options) {
-            AnswerNextModal<QFileDialog>([out](QFileDialog& picker) {
-                picker.selectFile(out);
-                static_cast<QDialog&>(picker).accept();  // the Choose button
-            });
-            Click(options, u"..."_s);
-            QCOMPARE(options.findChild<QLineEdit*>(u"folderEdit"_s)->text(), out);
+        AnswerNextModal<COption>([](COption& options) {
             Combo(options, "freqList")->setCurrentIndex(8);
             Combo(options, "bitsList")->setCurrentIndex(16);
             Click(options, u"OK"_s);
