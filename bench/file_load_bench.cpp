@@ -1,6 +1,7 @@
 // Adding 10,000 WAV files to the file list: the longest stall of the window thread while the loader runs
 // (the largest gap between 5 ms timer ticks), the whole load beside a bare sf_open/sf_close loop over the
-// same files, and the final sort and colouring.
+// same files, and the final sort and colouring; then the commands on every row: Select all with its
+// selection text, Remove of every other row, Remove all.
 #include "filelist/main_window.h"
 #include "platform/native_path.h"
 #include "support/wav_fixture.h"
@@ -88,5 +89,18 @@ int main(int argc, char** argv)
     std::printf("Add Files, whole load          : %8.1f ms (%.2f x the bare loop, target <= 2)\n", loadMs, loadMs / bareMs);
     std::printf("longest window-thread stall    : %8.1f ms (target <= 50)\n", longestGapNs / 1e6);
     std::printf("final sort and colouring       : %8.1f ms (target < 200)\n", sortMs);
+
+    const auto timed = [](const auto& command) {
+        QElapsedTimer clock;
+        clock.start();
+        command();
+        return clock.nsecsElapsed() / 1e6;
+    };
+    std::printf("Select all and selection text  : %8.1f ms\n", timed([&] { dlg.OnSelectAll(); }));
+    dlg.List()->SetAllItemStates(RS_ANY, 0);
+    for (int row = 0; row < kFiles; row += 2)
+        dlg.List()->SetItemStates(row, RS_SELECTED);
+    std::printf("Remove, every other row        : %8.1f ms\n", timed([&] { dlg.OnRemove(); }));
+    std::printf("Remove all                     : %8.1f ms\n", timed([&] { dlg.OnRemoveAll(); }));
     return 0;
 }
