@@ -199,7 +199,6 @@ void CNorvDlg::CreateStatusBar()
 {
     // A status bar to screen readers too, which announce it by its role; the panes are placed by hand.
     m_pStatusBar->setObjectName(QStringLiteral("statusBar"));
-    m_pStatusBar->setAccessibleName(QStringLiteral("Status"));
     m_pStatusBar->setSizeGripEnabled(false);
     for (int pane = 0; pane < kStatusPaneCount; ++pane) {
         auto* label = new CStatusPane(m_pStatusBar);
