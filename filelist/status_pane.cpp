@@ -1,7 +1,6 @@
 #include "filelist/status_pane.h"
 
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include "ui/focus_frame.h"
 
 CStatusPane::CStatusPane(QWidget* parent) : QLabel(parent)
 {
@@ -13,11 +12,5 @@ CStatusPane::CStatusPane(QWidget* parent) : QLabel(parent)
 void CStatusPane::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = contentsRect();
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    PaintFocusFrame(*this);
 }

@@ -1,5 +1,7 @@
 #include "ui/hyperlink.h"
 
+#include "ui/focus_frame.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -359,13 +361,7 @@ void CHyperLink::keyPressEvent(QKeyEvent* event)
 void CHyperLink::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QPainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.backgroundColor = palette().color(QPalette::Button);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    PaintFocusFrame(*this);
 }
 
 void CHyperLink::StartHover()

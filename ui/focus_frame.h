@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// Draws the style's focus frame around `widget`'s contents while it has the keyboard focus: labels that take
+// the focus draw none of their own, and keyboard users must see where they are.
+void PaintFocusFrame(QWidget& widget);
