@@ -46,8 +46,10 @@ double Luminance(const QColor& color)
 
 double Contrast(const QColor& a, const QColor& b)
 {
-    const auto [darker, lighter] = std::minmax(Luminance(a), Luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
+    // By value: std::minmax would hand back references to the two temporaries.
+    const double first = Luminance(a);
+    const double second = Luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 // The desktop's text colour where it reads well on the field (the contrast body text needs), else black or
