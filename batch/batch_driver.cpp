@@ -43,6 +43,13 @@ void AwaitStage(CBatchState& batch, const platform::WorkerThreadSlot& slot)
     }
 }
 
+// A batch thread that cannot be created, or anything escaping the batch, ends the batch as an error.
+void FailBatch(CBatchState& batch)
+{
+    batch.m_bRunning.Set(false);
+    batch.PostLog(QStringLiteral("An error occurred while running the batch"), kLogError);
+}
+
 QString FolderOf(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(u'/');
@@ -54,10 +61,18 @@ QString FolderOf(const QString& path)
 void StartBatch(CBatchState& batch, std::uint32_t startDelayMs)
 {
     batch.m_bRunning.Set(true);
-    platform::StartWorker(batch.m_pBatchThread, [&batch, startDelayMs] {
-        platform::SleepMs(startDelayMs);
-        RunBatch(batch);
-    });
+    try {
+        platform::StartWorker(batch.m_pBatchThread, [&batch, startDelayMs] {
+            try {
+                platform::SleepMs(startDelayMs);
+                RunBatch(batch);
+            } catch (...) {
+                FailBatch(batch);
+            }
+        });
+    } catch (...) {
+        FailBatch(batch);
+    }
 }
 
 void RunBatch(CBatchState& batch)

@@ -1,9 +1,29 @@
 #include "platform/worker_thread.h"
 
+#include <atomic>
 #include <chrono>
+#include <system_error>
 #include <utility>
 
 namespace platform {
+
+namespace {
+
+// Set by tests from any thread; counted down by every creation while it is not negative.
+std::atomic<int> g_nCreationsBeforeFailure{-1};
+
+void ThrowIfCreationIsToFail()
+{
+    int remaining = g_nCreationsBeforeFailure.load(std::memory_order_relaxed);
+    do {
+        if (remaining < 0)
+            return;
+    } while (!g_nCreationsBeforeFailure.compare_exchange_weak(remaining, remaining - 1, std::memory_order_relaxed));
+    if (remaining == 0)
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+}
+
+}  // namespace
 
 WorkerThread::WorkerThread(std::function<void()> body) : m_pState(std::make_shared<State>())
 {
@@ -24,13 +44,15 @@ WorkerThread::~WorkerThread()
 void WorkerThread::Resume()
 {
     const std::lock_guard lock(m_pState->mutex);
-    m_pState->bStarted = true;
+    ThrowIfCreationIsToFail();
     m_thread = std::thread([state = m_pState] {
         state->body();
         const std::lock_guard finishedLock(state->mutex);
         state->bFinished = true;
         state->finishedSignal.notify_all();
     });
+    // Only a thread that exists can be waited for; a failed creation leaves the handle counting as ended.
+    m_pState->bStarted = true;
 }
 
 bool WorkerThread::Wait(std::uint32_t timeoutMs)
@@ -63,6 +85,11 @@ void StartWorker(WorkerThreadSlot& slot, std::function<void()> body)
     auto thread = std::make_shared<WorkerThread>(std::move(body));
     slot.Set(thread);
     thread->Resume();
+}
+
+void FailThreadCreationAfter(int successes)
+{
+    g_nCreationsBeforeFailure.store(successes, std::memory_order_relaxed);
 }
 
 }  // namespace platform

@@ -19,7 +19,8 @@ public:
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
 
-    // Starts the body; called once, from the thread that created the handle.
+    // Starts the body; called once, from the thread that created the handle. Throws std::system_error
+    // when the system cannot create the thread; the handle then counts as ended.
     void Resume();
 
     // True when the body has ended (or never started) within the time-out. Any thread.
@@ -49,7 +50,11 @@ private:
     std::shared_ptr<WorkerThread> m_pThread;
 };
 
-// Creates the thread suspended, records it in the slot, then lets it run.
+// Creates the thread suspended, records it in the slot, then lets it run. Throws as Resume does.
 void StartWorker(WorkerThreadSlot& slot, std::function<void()> body);
+
+// For tests: after `successes` more thread creations, the next one fails as when the system has no
+// threads left; later ones succeed again. A negative count fails none.
+void FailThreadCreationAfter(int successes);
 
 }  // namespace platform

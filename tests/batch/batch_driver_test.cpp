@@ -8,6 +8,8 @@
 
 #include <csignal>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -30,7 +32,16 @@ protected:
         ASSERT_TRUE(ready());
     }
 
-    void WaitForTheBatch() { ASSERT_TRUE(m_state.m_pBatchThread.Get()->Wait(60000)); }
+    // A batch that never ends fails the test; the process ends at once, because tearing the fixture
+    // down would wait for that batch.
+    void WaitForTheBatch()
+    {
+        if (m_state.m_pBatchThread.Get()->Wait(60000))
+            return;
+        ADD_FAILURE() << "the batch did not end";
+        std::fflush(stdout);
+        std::_Exit(EXIT_FAILURE);
+    }
 
     static bool Matches(const QString& text, const char* pattern)
     {
@@ -220,6 +231,44 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"chunk_refused", "lame_enc_failing.so", "encode", "beEncodeChunk() failed (77)", "", false},
         FailureCase{"flush_refused", "lame_enc_failing.so", "deinit", "beExitStream failed (77)", "", true}),
     [](const testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
+
+struct ThreadFailureCase {
+    const char* name;
+    int creationsBefore;  // threads created before the failing one: batch, effects, encoder
+    const char* logLine;  // %1 is the first source
+    bool fileStarted;     // whether the first file's block was begun
+};
+
+class ThreadCreationFailure : public BatchDriver, public testing::WithParamInterface<ThreadFailureCase> {};
+
+// The system refusing a thread ends the batch as an error; nothing waits for the thread that never was.
+TEST_P(ThreadCreationFailure, EndsTheBatchWithAnErrorLine)
+{
+    const ThreadFailureCase& c = GetParam();
+    const QString source = ShortSource(QStringLiteral("in.wav"));
+    Fill({TaskFor(source), TaskFor(ShortSource(QStringLiteral("second.wav")))});
+    platform::FailThreadCreationAfter(c.creationsBefore);
+    StartBatch(m_state, 0);
+    WaitForTheBatch();
+    platform::FailThreadCreationAfter(-1);
+
+    const auto lines = m_state.LogLines();
+    const CRecordingBatchState::LogLine failure{QString::fromUtf8(c.logLine).replace(QStringLiteral("%1"), source), kLogError};
+    EXPECT_NE(std::find(lines.begin(), lines.end(), failure), lines.end()) << LogTexts().join(u'\n').toStdString();
+    EXPECT_FALSE(m_state.IsRunning());
+    EXPECT_EQ(m_state.DoneCount(), 0);
+    EXPECT_EQ(LogTexts().count(kSeparator), c.fileStarted ? 1 : 0) << "the second task never starts";
+    if (c.fileStarted) {
+        EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: ERROR."));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Threads, ThreadCreationFailure,
+    testing::Values(ThreadFailureCase{"batch", 0, "An error occurred while running the batch", false},
+                    ThreadFailureCase{"effects", 1, "An error occurred while decoding %1", true},
+                    ThreadFailureCase{"encoder", 2, "An error occurred while processing audio data", true}),
+    [](const testing::TestParamInfo<ThreadFailureCase>& row) { return std::string(row.param.name); });
 
 TEST_F(BatchDriver, WithoutTheInfoTagEntryTheTagIsWrittenByPath)
 {

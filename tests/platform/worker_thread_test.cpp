@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <system_error>
 
 namespace {
 
@@ -47,6 +48,22 @@ TEST(WorkerThread, BodyMayDropTheLastHandleToItself)
     while (!handleDropped)
         std::this_thread::yield();
     EXPECT_EQ(slot.Get(), nullptr);
+}
+
+// A thread the system could not create must not be waited for as if it were running.
+TEST(WorkerThread, FailedCreationThrowsAndCountsAsEnded)
+{
+    platform::WorkerThreadSlot slot;
+    std::atomic<bool> ran{false};
+    platform::FailThreadCreationAfter(0);
+    EXPECT_THROW(platform::StartWorker(slot, [&] { ran = true; }), std::system_error);
+    ASSERT_NE(slot.Get(), nullptr);
+    EXPECT_TRUE(slot.Get()->Wait(1000));
+    EXPECT_FALSE(ran);
+
+    platform::StartWorker(slot, [&] { ran = true; });
+    ASSERT_TRUE(slot.Get()->Wait(5000)) << "only one creation fails";
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace
