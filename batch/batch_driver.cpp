@@ -1,9 +1,15 @@
 #include "batch/batch_driver.h"
 
 #include "engine/folder_path.h"
+#include "platform/native_path.h"
 #include "platform/tick.h"
 
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -56,6 +62,47 @@ QString FolderOf(const QString& path)
     return slash < 0 ? QString() : path.left(std::max<qsizetype>(slash, 1));
 }
 
+// Anything at the name takes it, a symbolic link to nothing included.
+bool NameTaken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Settles the output name by creating the file, empty and exclusively: from then on the name is this
+// conversion's. A name taken in the meantime moves on to the next numbered one. False, with `path` the
+// name that failed, when the file cannot be created.
+bool CreateUniqueOutput(QString& path)
+{
+    const QString wanted = path;
+    for (;;) {
+        const int descriptor = ::open(platform::NarrowPath(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0) {
+            ::close(descriptor);
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+        path = MakeUniqueName(wanted);
+    }
+}
+
+// Converts `task` into its freshly created output file and waits for the file's stage threads.
+void ConvertFile(CBatchState& batch, CConversionTask& task)
+{
+    batch.m_nFileSamplesDone.store(0, std::memory_order_relaxed);
+    batch.m_fFileSecondsDone.store(0, std::memory_order_relaxed);
+    batch.m_dwFileStartTick.store(platform::TickCount(), std::memory_order_relaxed);
+    g_pReaderRing->Reset();
+    g_pEffectsRing->Reset();
+
+    if (!task.Convert())
+        batch.m_bRunning.Set(false);
+    // The effects thread starts the encoder thread, so it is waited for first.
+    AwaitStage(batch, batch.m_pEffectsThread);
+    AwaitStage(batch, batch.m_pEncoderThread);
+}
+
 }  // namespace
 
 void StartBatch(CBatchState& batch, std::uint32_t startDelayMs)
@@ -95,24 +142,17 @@ void RunBatch(CBatchState& batch)
             batch.m_bRunning.Set(false);
             break;
         }
-        if (QFileInfo::exists(task.m_strDest))
-            task.m_strDest = MakeUniqueName(task.m_strDest);
+        const bool created = CreateUniqueOutput(task.m_strDest);
         batch.SetFileLabels(task.m_strSource, task.m_strDest);
         batch.PostLog(QStringLiteral("Start a new converting task."), kLogInfo);
         batch.PostLog(QStringLiteral("Source:  %1.").arg(task.m_strSource), kLogInfo);
         batch.PostLog(QStringLiteral("Destination: %1.").arg(task.m_strDest), kLogInfo);
-
-        batch.m_nFileSamplesDone.store(0, std::memory_order_relaxed);
-        batch.m_fFileSecondsDone.store(0, std::memory_order_relaxed);
-        batch.m_dwFileStartTick.store(platform::TickCount(), std::memory_order_relaxed);
-        g_pReaderRing->Reset();
-        g_pEffectsRing->Reset();
-
-        if (!task.Convert())
+        if (created) {
+            ConvertFile(batch, task);
+        } else {
+            batch.PostLog(QStringLiteral("Error creating file %1").arg(task.m_strDest), kLogError);
             batch.m_bRunning.Set(false);
-        // The effects thread starts the encoder thread, so it is waited for first.
-        AwaitStage(batch, batch.m_pEffectsThread);
-        AwaitStage(batch, batch.m_pEncoderThread);
+        }
 
         if (batch.IsRunning()) {
             const double elapsed = SecondsSince(fileStart);
@@ -148,7 +188,7 @@ QString MakeUniqueName(const QString& path)
     const QString extension = path.mid(dot);
     for (int n = 2;; ++n) {
         const QString candidate = QStringLiteral("%1 (%2)%3").arg(base, QString::number(n), extension);
-        if (!QFileInfo::exists(candidate))
+        if (!NameTaken(candidate))
             return candidate;
     }
 }

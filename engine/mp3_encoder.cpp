@@ -60,11 +60,11 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// Readable as well as writable, because the tag is written back into the closed file; created
-// exclusively, because an existing file is never overwritten, even one that appeared a moment ago.
-File CreateOutputFile(const QString& path)
+// The batch driver created the file, empty, when it settled the name; it is opened, never created here,
+// so that no other file is ever written. Readable too, because the tag is written back into it.
+File OpenOutputFile(const QString& path)
 {
-    const int descriptor = ::open(platform::NarrowPath(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int descriptor = ::open(platform::NarrowPath(path).constData(), O_RDWR | O_CLOEXEC);
     if (descriptor < 0)
         return nullptr;
     File file(::fdopen(descriptor, "w+b"));
@@ -147,7 +147,7 @@ int CConversionTask::EncodeMp3()
     const auto quality = static_cast<std::uint16_t>(g_encoderSettings.LameQuality);
     config.nQuality = static_cast<std::uint16_t>((255 - quality) * 256 + quality);
 
-    File file = CreateOutputFile(m_strDest);
+    File file = OpenOutputFile(m_strDest);
     if (!file) {
         Fail(QStringLiteral("Error creating file %1").arg(m_strDest));
         return 0;

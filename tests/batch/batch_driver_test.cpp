@@ -95,25 +95,60 @@ TEST_F(BatchDriver, ThreeTasksLogThreeBlocksAndTheTotal)
         EXPECT_TRUE(DecodeMp3(OutPath(QString::fromUtf8(name))).ok) << name;
 }
 
-TEST_F(BatchDriver, ExistingOutputsAreNeverOverwritten)
+struct TakenName {
+    const char* name;
+    bool danglingLink;  // else a file with content
+};
+
+struct TakenNamesCase {
+    const char* name;
+    std::vector<TakenName> taken;
+    const char* expected;
+};
+
+class TakenNames : public BatchDriver, public testing::WithParamInterface<TakenNamesCase> {};
+
+// Whatever takes a name, a link to nothing included, gets a number added; nothing there is touched.
+TEST_P(TakenNames, AreNeverOverwrittenAndGetANumberAdded)
 {
     ASSERT_TRUE(QDir().mkpath(OutPath(QString())));
-    for (const char* name : {"song.mp3", "song (2).mp3"}) {
-        QFile existing(OutPath(QString::fromUtf8(name)));
-        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-        existing.write("keep me");
+    const auto targetOf = [this](const TakenName& taken) { return m_dir.filePath(QStringLiteral("target of %1").arg(QString::fromUtf8(taken.name))); };
+    for (const TakenName& taken : GetParam().taken) {
+        const QString path = OutPath(QString::fromUtf8(taken.name));
+        if (taken.danglingLink) {
+            ASSERT_TRUE(QFile::link(targetOf(taken), path));
+        } else {
+            QFile existing(path);
+            ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+            existing.write("keep me");
+        }
     }
     Run({TaskFor(ShortSource(QStringLiteral("song.wav")))});
 
-    EXPECT_EQ(m_state.DestLabel(), OutPath(QStringLiteral("song (3).mp3")));
-    EXPECT_TRUE(LogTexts().contains(QStringLiteral("Destination: %1.").arg(OutPath(QStringLiteral("song (3).mp3")))));
-    EXPECT_TRUE(DecodeMp3(OutPath(QStringLiteral("song (3).mp3"))).ok);
-    for (const char* name : {"song.mp3", "song (2).mp3"}) {
-        QFile existing(OutPath(QString::fromUtf8(name)));
-        ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
-        EXPECT_EQ(existing.readAll(), QByteArray("keep me"));
+    const QString expected = OutPath(QString::fromUtf8(GetParam().expected));
+    EXPECT_EQ(m_state.DoneCount(), 1) << LogTexts().join(u'\n').toStdString();
+    EXPECT_EQ(m_state.DestLabel(), expected);
+    EXPECT_TRUE(LogTexts().contains(QStringLiteral("Destination: %1.").arg(expected)));
+    EXPECT_TRUE(DecodeMp3(expected).ok);
+    for (const TakenName& taken : GetParam().taken) {
+        const QString path = OutPath(QString::fromUtf8(taken.name));
+        if (taken.danglingLink) {
+            EXPECT_EQ(QFileInfo(path).symLinkTarget(), targetOf(taken));
+            EXPECT_FALSE(QFileInfo::exists(targetOf(taken))) << "nothing is written through the link";
+        } else {
+            QFile existing(path);
+            ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+            EXPECT_EQ(existing.readAll(), QByteArray("keep me"));
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Output, TakenNames,
+    testing::Values(TakenNamesCase{"files", {{"song.mp3", false}, {"song (2).mp3", false}}, "song (3).mp3"},
+                    TakenNamesCase{"dangling_link", {{"song.mp3", true}}, "song (2).mp3"},
+                    TakenNamesCase{"dangling_links", {{"song.mp3", true}, {"song (2).mp3", true}}, "song (3).mp3"}),
+    [](const testing::TestParamInfo<TakenNamesCase>& row) { return std::string(row.param.name); });
 
 TEST_F(BatchDriver, UniqueNamesTakeTheLastDotOfTheFileName)
 {
