@@ -4,6 +4,7 @@
 #include "platform/native_path.h"
 #include "platform/tick.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <fcntl.h>
@@ -101,6 +102,10 @@ void ConvertFile(CBatchState& batch, CConversionTask& task)
     // The effects thread starts the encoder thread, so it is waited for first.
     AwaitStage(batch, batch.m_pEffectsThread);
     AwaitStage(batch, batch.m_pEncoderThread);
+    // A failed file that got no audio is no output: its name stays free for the next run. A cancelled
+    // file with audio in it stays, tagged.
+    if (!batch.IsRunning() && batch.m_nFileSamplesDone.load(std::memory_order_relaxed) == 0)
+        QFile::remove(task.m_strDest);
 }
 
 }  // namespace

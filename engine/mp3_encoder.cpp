@@ -169,6 +169,7 @@ int CConversionTask::EncodeMp3()
     std::vector<float> right(stereo ? chunkSamples / 2 : 0);
     std::uint32_t chunk = chunkSamples;
     bool streamOpen = true;
+    bool bAudioEncoded = false;
 
     // One line for a file that cannot be written, however many of the later writes fail as well.
     bool bWriteFailed = false;
@@ -231,6 +232,7 @@ int CConversionTask::EncodeMp3()
             break;
         }
         writeAll(produced);
+        bAudioEncoded = bAudioEncoded || count > 0;
         batch.m_nFileSamplesDone.fetch_add(count, std::memory_order_relaxed);
         batch.m_nBatchSamplesDone.fetch_add(count, std::memory_order_relaxed);
         AddSeconds(batch.m_fBatchSecondsDone, AudioSeconds(count));
@@ -253,11 +255,14 @@ int CConversionTask::EncodeMp3()
     // The last buffered bytes reach the disk only now: a full disk shows here and nowhere else.
     if (std::fclose(file.release()) != 0)
         writeFailed();
-    const QByteArray narrowDest = platform::NarrowPath(m_strDest);
-    if (lame.beWriteInfoTag)
-        lame.beWriteInfoTag(stream, narrowDest.constData());
-    else
-        lame.beWriteVBRHeader(narrowDest.constData());
+    // A file without audio gets no tag: there is nothing to describe, and a failed one is removed.
+    if (bAudioEncoded) {
+        const QByteArray narrowDest = platform::NarrowPath(m_strDest);
+        if (lame.beWriteInfoTag)
+            lame.beWriteInfoTag(stream, narrowDest.constData());
+        else
+            lame.beWriteVBRHeader(narrowDest.constData());
+    }
     const auto [filePercent, batchPercent] = currentPercents();
     ReportProgress(filePercent, batchPercent, 1);
     return 1;

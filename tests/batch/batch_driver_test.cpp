@@ -227,7 +227,7 @@ struct FailureCase {
     const char* stubFailure;  // QUORBEL_STUB_FAIL for the failing stand-in, or ""
     const char* logLine;      // the failure line, posted as an error
     const char* messageBox;   // or ""
-    bool outputKept;          // whether a valid, tagged MP3 remains
+    bool outputKept;          // a valid, tagged MP3 remains; otherwise no file at all
 };
 
 class BatchFailure : public BatchDriver, public testing::WithParamInterface<FailureCase> {};
@@ -253,6 +253,8 @@ TEST_P(BatchFailure, EndsTheBatchWithTheFailureLine)
     if (c.outputKept) {
         EXPECT_TRUE(HasInfoTag(dest));
         EXPECT_TRUE(DecodeMp3(dest).ok);
+    } else {
+        EXPECT_FALSE(QFileInfo::exists(dest)) << "no audio, no file";
     }
 }
 
@@ -402,6 +404,46 @@ TEST_F(BatchDriver, SourceThatLibsndfileCannotReadIsAnError)
     EXPECT_TRUE(m_state.m_pEffectsThread.Get()->Wait(0));
     EXPECT_TRUE(m_state.m_pEncoderThread.Get() == nullptr || m_state.m_pEncoderThread.Get()->Wait(0));
 }
+
+enum class BrokenSource { kDeleted, kNotAWave };
+
+struct BrokenSourceCase {
+    const char* name;
+    BrokenSource broken;
+};
+
+class BrokenSourceOutput : public BatchDriver, public testing::WithParamInterface<BrokenSourceCase> {};
+
+// A source broken after it was listed leaves no file behind, and a file that was there before stays.
+TEST_P(BrokenSourceOutput, LeavesNoFileAndKeepsTheOneThatWasThere)
+{
+    ASSERT_TRUE(QDir().mkpath(OutPath(QString())));
+    QFile existing(OutPath(QStringLiteral("in.mp3")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("keep me");
+    existing.close();
+    const CConversionTask task = TaskFor(ShortSource(QStringLiteral("in.wav")));
+    QFile source(task.m_strSource);
+    if (GetParam().broken == BrokenSource::kDeleted) {
+        ASSERT_TRUE(source.remove());
+    } else {
+        ASSERT_TRUE(source.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        source.write("RIFF nonsense that is not a wave file");
+        source.close();
+    }
+    Run({task});
+
+    EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: ERROR."));
+    EXPECT_TRUE(LogTexts().contains(QStringLiteral("Destination: %1.").arg(OutPath(QStringLiteral("in (2).mp3")))));
+    EXPECT_FALSE(QFileInfo::exists(OutPath(QStringLiteral("in (2).mp3"))));
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), QByteArray("keep me"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, BrokenSourceOutput,
+                         testing::Values(BrokenSourceCase{"deleted", BrokenSource::kDeleted},
+                                         BrokenSourceCase{"not_a_wave", BrokenSource::kNotAWave}),
+                         [](const testing::TestParamInfo<BrokenSourceCase>& row) { return std::string(row.param.name); });
 
 TEST_F(BatchDriver, FolderThatCannotBeCreatedEndsTheBatchWithoutAStatusLine)
 {
