@@ -60,11 +60,11 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// The batch driver created the file, empty, when it settled the name; it is opened, never created here,
-// so that no other file is ever written. Readable too, because the tag is written back into it.
+// The batch driver has created the file, empty and exclusively, when it settled the name (a caller that
+// converts without it gets the file created here). Readable too, because the tag is written back into it.
 File OpenOutputFile(const QString& path)
 {
-    const int descriptor = ::open(platform::NarrowPath(path).constData(), O_RDWR | O_CLOEXEC);
+    const int descriptor = ::open(platform::NarrowPath(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return nullptr;
     File file(::fdopen(descriptor, "w+b"));
