@@ -97,6 +97,11 @@ void SetEncoderModuleName(std::string fileName)
     EncoderModuleName() = std::move(fileName);
 }
 
+bool ProgressReportDue(std::uint32_t now, std::uint32_t lastReport)
+{
+    return now - lastReport > 100;
+}
+
 float CConversionTask::AudioSeconds(std::uint64_t samples) const
 {
     return static_cast<float>(static_cast<long double>(samples) /
@@ -194,7 +199,7 @@ int CConversionTask::EncodeMp3()
             continue;
         }
         const std::uint32_t now = platform::TickCount();
-        if (now - 100 > lastReport) {
+        if (ProgressReportDue(now, lastReport)) {
             lastReport = now;
             const auto [filePercent, batchPercent] = currentPercents();
             ReportProgress(filePercent, batchPercent, 0);
@@ -258,10 +263,10 @@ int CConversionTask::EncodeMp3()
     // A file without audio gets no tag: there is nothing to describe, and a failed one is removed.
     if (bAudioEncoded) {
         const QByteArray narrowDest = platform::NarrowPath(m_strDest);
-        if (lame.beWriteInfoTag)
-            lame.beWriteInfoTag(stream, narrowDest.constData());
-        else
-            lame.beWriteVBRHeader(narrowDest.constData());
+        const BE_ERR tagError = lame.beWriteInfoTag ? lame.beWriteInfoTag(stream, narrowDest.constData())
+                                                    : lame.beWriteVBRHeader(narrowDest.constData());
+        if (tagError != BE_ERR_SUCCESSFUL)
+            writeFailed();
     }
     const auto [filePercent, batchPercent] = currentPercents();
     ReportProgress(filePercent, batchPercent, 1);

@@ -227,7 +227,7 @@ struct FailureCase {
     const char* stubFailure;  // QUORBEL_STUB_FAIL for the failing stand-in, or ""
     const char* logLine;      // the failure line, posted as an error
     const char* messageBox;   // or ""
-    bool outputKept;          // a valid, tagged MP3 remains; otherwise no file at all
+    enum { kNoFile, kTagged, kUntagged } output;  // what remains at the destination
 };
 
 class BatchFailure : public BatchDriver, public testing::WithParamInterface<FailureCase> {};
@@ -250,23 +250,24 @@ TEST_P(BatchFailure, EndsTheBatchWithTheFailureLine)
     EXPECT_EQ(log.count(kSeparator), 1);
     EXPECT_EQ(m_state.DoneCount(), 0);
     EXPECT_EQ(m_state.ErrorBoxes(), *c.messageBox ? std::vector<QString>{QString::fromUtf8(c.messageBox)} : std::vector<QString>{});
-    if (c.outputKept) {
-        EXPECT_TRUE(HasInfoTag(dest));
+    EXPECT_EQ(QFileInfo::exists(dest), c.output != FailureCase::kNoFile) << "no audio, no file";
+    if (c.output != FailureCase::kNoFile) {
+        EXPECT_EQ(HasInfoTag(dest), c.output == FailureCase::kTagged);
         EXPECT_TRUE(DecodeMp3(dest).ok);
-    } else {
-        EXPECT_FALSE(QFileInfo::exists(dest)) << "no audio, no file";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Encoder, BatchFailure,
     testing::Values(
-        FailureCase{"module_missing", "no_such_lame_enc.so", "", "Error loading lame_enc.dll", "Error Loading Lame_enc.dll", false},
+        FailureCase{"module_missing", "no_such_lame_enc.so", "", "Error loading lame_enc.dll", "Error Loading Lame_enc.dll",
+                    FailureCase::kNoFile},
         FailureCase{"entry_point_missing", "lame_enc_no_encode.so", "", "Unable to get LAME interfaces",
-                    "Unable to Get LAME Interfaces", false},
-        FailureCase{"stream_not_opened", "lame_enc_failing.so", "init", "Error opening encoding stream (77)", "", false},
-        FailureCase{"chunk_refused", "lame_enc_failing.so", "encode", "beEncodeChunk() failed (77)", "", false},
-        FailureCase{"flush_refused", "lame_enc_failing.so", "deinit", "beExitStream failed (77)", "", true}),
+                    "Unable to Get LAME Interfaces", FailureCase::kNoFile},
+        FailureCase{"stream_not_opened", "lame_enc_failing.so", "init", "Error opening encoding stream (77)", "", FailureCase::kNoFile},
+        FailureCase{"chunk_refused", "lame_enc_failing.so", "encode", "beEncodeChunk() failed (77)", "", FailureCase::kNoFile},
+        FailureCase{"flush_refused", "lame_enc_failing.so", "deinit", "beExitStream failed (77)", "", FailureCase::kTagged},
+        FailureCase{"tag_not_written", "lame_enc_failing.so", "tag", "Output file write error", "", FailureCase::kUntagged}),
     [](const testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
 
 struct ThreadFailureCase {

@@ -1,5 +1,5 @@
 // Stand-ins for the encoder module: they forward to the real one, and fail, or lack entry points,
-// as the tests need. QUORBEL_STUB_FAIL=init|encode|deinit picks the failing call.
+// as the tests need. QUORBEL_STUB_FAIL=init|encode|deinit|tag picks the failing call.
 #include "lame_enc/lame_enc.h"
 
 #include <dlfcn.h>
@@ -59,12 +59,16 @@ BE_ERR beCloseStream(HBE_STREAM stream)
 
 BE_ERR beWriteVBRHeader(const char* path)
 {
+    if (FailsAt("tag"))
+        return kInjectedError;
     return Real<BEWRITEVBRHEADER>("beWriteVBRHeader")(path);
 }
 
 #ifndef STUB_WITHOUT_INFO_TAG
 BE_ERR beWriteInfoTag(HBE_STREAM stream, const char* path)
 {
+    if (FailsAt("tag"))
+        return kInjectedError;
     return Real<BEWRITEINFOTAG>("beWriteInfoTag")(stream, path);
 }
 #endif
