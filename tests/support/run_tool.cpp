@@ -1,15 +1,19 @@
 #include "run_tool.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <vector>
 
-ToolResult RunTool(const QString& program, const QStringList& arguments)
+ToolResult RunTool(const QString& program, const QStringList& arguments, std::chrono::milliseconds bound)
 {
     ToolResult result;
     QTemporaryDir dir;
@@ -35,7 +39,21 @@ ToolResult RunTool(const QString& program, const QStringList& arguments)
         ::_exit(127);
     }
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
+    const QDeadlineTimer deadline(bound);
+    for (;;) {
+        const pid_t ended = ::waitpid(child, &status, WNOHANG);
+        if (ended == child)
+            break;
+        if (ended < 0 && errno != EINTR)
+            return result;
+        if (deadline.hasExpired()) {
+            ::kill(child, SIGKILL);
+            while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+            result.timedOut = true;
+            break;
+        }
+        QThread::msleep(5);
     }
     if (WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);

@@ -3,12 +3,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 struct ToolResult {
     int exitCode = -1;  // -1 when the program could not be run or did not exit normally
+    bool timedOut = false;  // it was still running at the bound and was killed
     QByteArray out;
     QByteArray err;
 };
 
 // Runs a program to its end with plain fork and exec, which the sanitizers follow (QProcess's own way of
-// starting children confuses ThreadSanitizer in the parent). Output is collected through files.
-ToolResult RunTool(const QString& program, const QStringList& arguments);
+// starting children confuses ThreadSanitizer in the parent). Output is collected through files. A program
+// still running after `bound` is killed, so that a hang fails the caller instead of stopping it.
+ToolResult RunTool(const QString& program, const QStringList& arguments,
+                   std::chrono::milliseconds bound = std::chrono::minutes(5));
