@@ -25,9 +25,12 @@ int CreateFolderPath(const QString& path)
         return 0;
     const std::size_t end = buffer.size();
     std::size_t cut = end;
+    bool descending = false;
     for (;;) {
         if (::mkdir(buffer.c_str(), 0777) != 0) {
-            if (errno == ENOENT) {
+            // On the way down the parent exists, so "not found" there (a mount that refuses folders, as
+            // /proc does, or a parent removed meanwhile) is a failure: climbing again would never end.
+            if (errno == ENOENT && !descending) {
                 // Climb to the parent: cut the path at the separator before the current cut.
                 const std::size_t separator = cut == 0 ? std::string::npos : buffer.rfind('/', cut - 1);
                 if (separator == std::string::npos || separator == 0)
@@ -42,6 +45,7 @@ int CreateFolderPath(const QString& path)
         }
         if (cut == end)
             return 1;
+        descending = true;
         buffer[cut] = '/';
         cut = buffer.find('\0', cut);
         if (cut == std::string::npos)

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
 namespace {
 
 class FolderPath : public testing::Test {
@@ -47,6 +52,24 @@ TEST_F(FolderPath, PathAtTheLengthLimitFailsWithoutCreatingAnything)
     EXPECT_EQ(CreateFolderPath(longPath), 0);
     EXPECT_FALSE(QFileInfo::exists(PathOf(QStringLiteral("abcdefgh"))));
 }
+
+// Places where the parent exists but refuses new folders: the creation fails at once. It runs on a thread of
+// its own with a bounded wait, so that a creation that never ends fails the test instead of hanging it.
+class FolderPathRefused : public testing::TestWithParam<const char*> {};
+
+TEST_P(FolderPathRefused, FailsAtOnce)
+{
+    if (!QFileInfo(QStringLiteral("/proc/self")).isDir())
+        GTEST_SKIP() << "no /proc";
+    const auto result = std::make_shared<std::promise<int>>();
+    std::future<int> created = result->get_future();
+    std::thread([result, path = QString::fromUtf8(GetParam())] { result->set_value(CreateFolderPath(path)); }).detach();
+    ASSERT_EQ(created.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_EQ(created.get(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, FolderPathRefused,
+                         testing::Values("/proc/quorbel-none", "/proc/quorbel-none/", "/proc/quorbel-none/deeper/folder"));
 
 TEST_F(FolderPath, EmptyPathFails)
 {
