@@ -34,6 +34,15 @@ QString DefaultOutputFolder()
     return QDir::homePath() + u'/';
 }
 
+// A hand-edited folder may lack its separator, and the file names would then run on from the folder's
+// name; an empty one names no folder at all.
+QString OutputFolderOr(const QString& folder)
+{
+    if (folder.isEmpty())
+        return DefaultOutputFolder();
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
 // A stored index outside its table falls back to the field's default, so no table is ever read out of
 // bounds, whatever the file or a caller put there.
 template <typename Table>
@@ -83,7 +92,7 @@ bool LoadSettings()
     s.LameBits = IndexOr(ini.ReadInt(SectionMp3(), QStringLiteral("LameBits"), kDefaults.LameBits), kBitrates, kDefaults.LameBits);
     s.LameChannel = ChannelModeOr(ini.ReadInt(SectionMp3(), QStringLiteral("LameChannel"), kDefaults.LameChannel), kDefaults.LameChannel);
     s.Freq = IndexOr(ini.ReadInt(SectionMp3(), QStringLiteral("Freq"), kDefaults.Freq), kSampleRates, kDefaults.Freq);
-    s.DesDir = ini.ReadString(SectionOutput(), QStringLiteral("DesDir"), DefaultOutputFolder(), kDesDirBufferChars);
+    s.DesDir = OutputFolderOr(ini.ReadString(SectionOutput(), QStringLiteral("DesDir"), QString(), kDesDirBufferChars));
     return true;
 }
 

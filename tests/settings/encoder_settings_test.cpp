@@ -89,11 +89,11 @@ TEST_F(Settings, SavedValuesLoadBackUnchanged)
     EXPECT_TRUE(m_messages.empty());
 }
 
-TEST_F(Settings, MissingKeysTakeTheirDefaultsAndAnEmptyFolderStaysEmpty)
+TEST_F(Settings, MissingKeysAndAnEmptyFolderTakeTheirDefaults)
 {
     WriteConfig("[OUTPUT]\nDesDir=\n[MP3]\nLameBits=3\n");
     InitSettings();
-    EXPECT_EQ(g_encoderSettings.DesDir, QString());
+    EXPECT_EQ(g_encoderSettings.DesDir, MusicFolder());
     EXPECT_EQ(g_encoderSettings.LameBits, 3);
     EXPECT_EQ(g_encoderSettings.Freq, 0);
     EXPECT_EQ(g_encoderSettings.LameChannel, 0);
@@ -104,6 +104,26 @@ TEST_F(Settings, MissingKeysTakeTheirDefaultsAndAnEmptyFolderStaysEmpty)
     EXPECT_EQ(g_encoderSettings.DesDir, MusicFolder());
     EXPECT_EQ(g_encoderSettings.Freq, 2);
 }
+
+struct FolderCase {
+    const char* stored;
+    const char* loaded;
+};
+
+class SettingsFolder : public Settings, public testing::WithParamInterface<FolderCase> {};
+
+TEST_P(SettingsFolder, StoredFolderEndsWithItsSeparator)
+{
+    WriteConfig(GetParam().stored);
+    ASSERT_TRUE(LoadSettings());
+    EXPECT_EQ(g_encoderSettings.DesDir, QString::fromUtf8(GetParam().loaded));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SettingsFolder,
+                         testing::Values(FolderCase{"[OUTPUT]\nDesDir=/home/u/out\n", "/home/u/out/"},
+                                         FolderCase{"[OUTPUT]\nDesDir=/home/u/out/\n", "/home/u/out/"},
+                                         FolderCase{"[OUTPUT]\nDesDir=/\n", "/"},
+                                         FolderCase{"[OUTPUT]\nDesDir=/srv/Müsik\n", "/srv/Müsik/"}));
 
 struct RangeCase {
     const char* content;
