@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,15 +23,22 @@ const QByteArray kRequest = QByteArrayLiteral("activate\n");
 constexpr qint64 kMaxRequestBytes = 64;
 constexpr int kRetryMs = 50;
 
-// The user's runtime folder; where there is none, a folder of the user's own in the temporary folder.
+// The user's runtime folder; where there is none, a folder of the user's own in the temporary folder. Empty
+// when that folder is not surely the user's alone (another owner, other modes, a symbolic link): whoever
+// controls it could hold the lock or listen on the socket in this user's place.
 QString InstanceFolder()
 {
     const QString strRuntime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!strRuntime.isEmpty())
         return strRuntime;
     const QString strFolder = QDir::tempPath() + QStringLiteral("/quorbel-") + QString::number(::getuid());
-    QDir().mkpath(strFolder);
-    QFile::setPermissions(strFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray path = QFile::encodeName(strFolder);
+    if (::mkdir(path.constData(), 0700) == 0)
+        ::chmod(path.constData(), 0700);  // whatever the umask took away
+    struct stat status{};
+    if (::lstat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid()
+        || (status.st_mode & 07777) != 0700)
+        return {};
     return strFolder;
 }
 
@@ -38,7 +46,12 @@ QString InstanceFolder()
 
 CSingleInstance::CSingleInstance(const QString& name, QObject* parent) : QObject(parent)
 {
-    const QString strBase = InstanceFolder() + u'/' + name;
+    const QString strFolder = InstanceFolder();
+    if (strFolder.isEmpty()) {
+        m_bFirst = true;  // alone, as where no lock can be made at all
+        return;
+    }
+    const QString strBase = strFolder + u'/' + name;
     m_strSocketPath = strBase + QStringLiteral(".instance");
     m_pLock = std::make_unique<QLockFile>(strBase + QStringLiteral(".instance.lock"));
     // Only a lock whose process is gone is stale; a first instance may run for days.

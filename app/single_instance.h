@@ -21,7 +21,8 @@ public:
     explicit CSingleInstance(const QString& name, QObject* parent = nullptr);
     ~CSingleInstance() override;
 
-    // This process owns the name, or the lock could not be made at all (then it runs alone, unguarded).
+    // This process owns the name, or the lock could not be made at all or only in a folder that is not surely
+    // the user's own (then it runs alone, unguarded).
     bool IsFirst() const { return m_bFirst; }
 
     // From a second process: sends the first a request to come forward and waits until it is written.

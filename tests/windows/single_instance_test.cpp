@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +14,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -145,6 +152,62 @@ private slots:
         QVERIFY(!later.IsFirst());
         QVERIFY(later.ActivateFirst(kTimeoutMs));
         QTRY_COMPARE(requests.count(), 1);
+    }
+
+    // Without a runtime folder the guard lives in a folder of the temporary folder, and only when that
+    // folder is surely the user's own; otherwise the program runs unguarded.
+    void fallbackFolderIsUsedOnlyWhenItIsTheUsersOwn_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("guarded");
+        QTest::newRow("absent") << QStringLiteral("absent") << true;
+        QTest::newRow("the user's own") << QStringLiteral("0700") << true;
+        QTest::newRow("open to others") << QStringLiteral("0755") << false;
+        QTest::newRow("symbolic link to the user's folder") << QStringLiteral("link") << false;
+        QTest::newRow("another user's") << QStringLiteral("other owner") << false;
+    }
+    void fallbackFolderIsUsedOnlyWhenItIsTheUsersOwn()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, guarded);
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray savedTemp = qgetenv("TMPDIR");
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", savedRuntime);
+            qputenv("TMPDIR", savedTemp);
+        });
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        // The runtime folder that Qt would make in the temporary folder is made unusable: a file in its place.
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        QVERIFY(runtime.startsWith(temp.path()));
+        QVERIFY(QDir(runtime).removeRecursively());
+        QVERIFY(QFile(runtime).open(QIODevice::WriteOnly));
+        QVERIFY(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).isEmpty());
+
+        const QString fallback = temp.filePath(QStringLiteral("quorbel-%1").arg(::getuid()));
+        const QByteArray path = QFile::encodeName(fallback);
+        if (folder == u"link") {
+            const QString elsewhere = temp.filePath(QStringLiteral("elsewhere"));
+            QCOMPARE(::mkdir(QFile::encodeName(elsewhere).constData(), 0700), 0);
+            QVERIFY(QFile::link(elsewhere, fallback));
+        } else if (folder != u"absent") {
+            QCOMPARE(::mkdir(path.constData(), 0700), 0);
+            QCOMPARE(::chmod(path.constData(), folder == u"0755" ? 0755 : 0700), 0);  // the umask aside
+        }
+        if (folder == u"other owner") {
+            if (::geteuid() != 0)
+                QSKIP("only the superuser can give a folder to another user");
+            QCOMPARE(::chown(path.constData(), 65534, 65534), 0);
+        }
+
+        CSingleInstance first(QStringLiteral("fallback"));
+        CSingleInstance second(QStringLiteral("fallback"));
+        QVERIFY(first.IsFirst());
+        QCOMPARE(second.IsFirst(), !guarded);
+        QCOMPARE(QFileInfo::exists(fallback + QStringLiteral("/fallback.instance.lock")), guarded);
     }
 
     void bringToFrontShowsTheMainWindowOrItsDialog_data()
