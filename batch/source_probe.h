@@ -24,8 +24,10 @@ extern const std::map<QString, std::uint8_t> g_fileTypes;
 // The type code of a file name's extension (the text after its last dot, or the whole name), 0 if unknown.
 std::uint8_t FileTypeOf(const QString& fileName);
 
-// 1 when the file could NOT be opened for reading, 0 when it could.
+// 1 when the file could NOT be opened for reading, 0 when it could. Only a regular file (or a symbolic link
+// to one) is ever opened: a FIFO, a device, a socket or a folder gives 1 without being opened.
 int CanOpenForReading(const QString& path);
 
-// Fills channels, rate, samples and duration from the file's header; false when libsndfile cannot open it.
+// Fills channels, rate, samples and duration from the file's header; false when libsndfile cannot open it
+// or it is no regular file, which is never opened.
 bool ProbeAudioHeader(const QString& path, FileItemInfo& info);

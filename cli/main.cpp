@@ -64,8 +64,11 @@ int UsageError(const QString& message)
 QString InvalidReason(const QString& path, FileItemInfo& info)
 {
     const QFileInfo file(path);
-    if (!file.isFile())
+    if (!file.exists())
         return QStringLiteral("no such file");
+    // A FIFO, a device or a socket is never opened: a FIFO's open alone would wait for a writer.
+    if (!file.isFile())
+        return QStringLiteral("not a regular file");
     info.m_nType = FileTypeOf(file.fileName());
     if (info.m_nType != kFileTypeWav)
         return QStringLiteral("not a WAV file");

@@ -78,11 +78,14 @@ int CNorvDlg::OnAddRow()
 
 int CNorvDlg::SmallIconIndex(const QFileInfo& file)
 {
-    // Files of one kind share one image, looked up once: the lookup decodes the theme's images.
-    const QString kind = QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).name();
+    // Files of one kind share one image, looked up once: the lookup decodes the theme's images. What is no
+    // regular file gets the plain file image unseen, since the lookup may read it and a FIFO's read waits.
+    const bool regular = file.isFile();
+    const QString kind = regular ? QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).name()
+                                 : QStringLiteral("inode/x-not-regular");
     if (const auto found = m_iconIndexByKind.constFind(kind); found != m_iconIndexByKind.constEnd())
         return *found;
-    m_smallIcons.append(QFileIconProvider().icon(file));
+    m_smallIcons.append(regular ? QFileIconProvider().icon(file) : QFileIconProvider().icon(QAbstractFileIconProvider::File));
     const auto index = static_cast<int>(m_smallIcons.size() - 1);
     m_iconIndexByKind.insert(kind, index);
     return index;

@@ -30,6 +30,9 @@ void LoadSortKeys(CReportCtrl& list)
 {
     const std::optional<QByteArray> stored = GetProfileBinary(kSection, kSortEntry);
     list.sortInfo = stored ? UnpackSortInfo(*stored) : QList<ColumnSortInfo>{};
+    // A profile written elsewhere or by hand may hold more keys than a header click ever keeps.
+    if (list.sortInfo.size() > CReportCtrl::kMaxSortKeys)
+        list.sortInfo.resize(CReportCtrl::kMaxSortKeys);
     if (list.sortInfo.isEmpty())
         list.sortInfo = {ColumnSortInfo{0, 1}};
 }

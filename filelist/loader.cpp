@@ -51,7 +51,7 @@ void CNorvDlg::AddDroppedFiles(const QList<QUrl>& urls)
             const QDir folder(item.absoluteFilePath());
             for (const QString& name : folder.entryList({kWavPattern}, QDir::Files, QDir::Name))
                 dropped << folder.filePath(name);
-        } else if (item.isFile() && item.suffix().compare(u"wav", Qt::CaseInsensitive) == 0) {
+        } else if (item.exists() && item.suffix().compare(u"wav", Qt::CaseInsensitive) == 0) {
             dropped << item.absoluteFilePath();
         }
     }
@@ -125,8 +125,9 @@ void CNorvDlg::LoadFiles(const QStringList& dropped)
                 slice.start();
                 do {
                     int iconCache = -1;
+                    // A FIFO, a device or a socket becomes an invalid row, never opened; a folder is no row.
                     const QFileInfo found(paths[next++]);
-                    if (found.isFile())
+                    if (found.exists() && !found.isDir())
                         FillRow(found, iconCache);
                 } while (next < paths.size() && slice.elapsed() < kFillSliceMs
                          && m_bLoading.load(std::memory_order_acquire) != 0);

@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Result {
     int exitCode;
+    bool timedOut;
     QString out;
     QString err;
 };
@@ -31,12 +34,22 @@ protected:
     static QString ConfigFolder() { return QDir::homePath() + QStringLiteral("/.config/Quorbel"); }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
 
-    Result Convert(QStringList arguments) const
+    QString WithDir(const char* text) const { return QString::fromUtf8(text).replace(QStringLiteral("<dir>"), m_dir.path()); }
+
+    Result Convert(QStringList arguments, std::chrono::milliseconds bound = std::chrono::minutes(5)) const
     {
         for (QString& argument : arguments)
             argument.replace(QStringLiteral("<dir>"), m_dir.path());
-        const ToolResult tool = RunTool(QStringLiteral(QUORBEL_CONVERT), arguments);
-        return {tool.exitCode, QString::fromUtf8(tool.out), QString::fromUtf8(tool.err)};
+        const ToolResult tool = RunTool(QStringLiteral(QUORBEL_CONVERT), arguments, bound);
+        return {tool.exitCode, tool.timedOut, QString::fromUtf8(tool.out), QString::fromUtf8(tool.err)};
+    }
+
+    static void WriteConfig(const QString& content)
+    {
+        ASSERT_TRUE(QDir().mkpath(ConfigFolder()));
+        QFile config(ConfigFolder() + QStringLiteral("/Config.ini"));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(content.toUtf8());
     }
 
     QTemporaryDir m_dir;
@@ -89,11 +102,7 @@ TEST_F(ConvertCli, ConvertsWithOptionsAndPrintsTheNumberedLog)
 
 TEST_F(ConvertCli, StoredSettingsApplyUnlessOverridden)
 {
-    ASSERT_TRUE(QDir().mkpath(ConfigFolder()));
-    QFile config(ConfigFolder() + QStringLiteral("/Config.ini"));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral("[OUTPUT]\nDesDir=%1/stored/\n[MP3]\nLameBits=16\n").arg(m_dir.path()).toUtf8());
-    config.close();
+    WriteConfig(QStringLiteral("[OUTPUT]\nDesDir=%1/stored/\n[MP3]\nLameBits=16\n").arg(m_dir.path()));
 
     EXPECT_EQ(Convert({QStringLiteral("<dir>/tone.wav")}).exitCode, 0);
     EXPECT_EQ(Mp3BitrateKbps(Path(QStringLiteral("stored/tone.mp3"))), 320);
@@ -122,5 +131,45 @@ TEST_F(ConvertCli, FailedBatchExitsWithOne)
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.out.contains(QStringLiteral("Fail to create folder %1/blocked/out !").arg(m_dir.path()))) << result.out.toStdString();
 }
+
+// Inputs no one here wrote: each ends promptly with its message and exit status, or converts where it
+// should. Each run is bounded, so that a hang fails its row.
+struct HardInputCase {
+    const char* name;
+    const char* config;  // Config.ini, or nothing
+    QStringList arguments;
+    int exitCode;
+    const char* message;  // in the output or the errors; empty when none is looked for
+    const char* mp3;      // the file that must be written, or nothing
+};
+
+class ConvertCliHardInput : public ConvertCli, public testing::WithParamInterface<HardInputCase> {};
+
+TEST_P(ConvertCliHardInput, EndsPromptlyWithItsMessage)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.wav"))).constData(), 0600), 0);
+    if (GetParam().config)
+        WriteConfig(WithDir(GetParam().config));
+
+    const Result result = Convert(GetParam().arguments, std::chrono::minutes(1));
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, GetParam().exitCode) << result.err.toStdString();
+    EXPECT_TRUE((result.out + result.err).contains(WithDir(GetParam().message))) << (result.out + result.err).toStdString();
+    if (GetParam().mp3) {
+        EXPECT_TRUE(DecodeMp3(WithDir(GetParam().mp3)).ok) << GetParam().mp3;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ConvertCliHardInput,
+    testing::Values(HardInputCase{"fifo", nullptr,
+                                  {QStringLiteral("-o"), QStringLiteral("<dir>/out"), QStringLiteral("<dir>/pipe.wav"), QStringLiteral("<dir>/tone.wav")},
+                                  1, "skipping <dir>/pipe.wav: not a regular file", "<dir>/out/tone.mp3"},
+                    HardInputCase{"folder_where_none_can_be_made", nullptr,
+                                  {QStringLiteral("-o"), QStringLiteral("/proc/quorbel-none"), QStringLiteral("<dir>/tone.wav")},
+                                  1, "Fail to create folder /proc/quorbel-none !", nullptr},
+                    HardInputCase{"stored_folder_without_separator", "[OUTPUT]\nDesDir=<dir>/stored\n", {QStringLiteral("<dir>/tone.wav")},
+                                  0, "", "<dir>/stored/tone.mp3"}),
+    [](const testing::TestParamInfo<HardInputCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -24,7 +24,13 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -111,7 +117,7 @@ private slots:
         }
     }
 
-    void shortStoredValuesFallBack_data()
+    void storedValuesOutOfShapeFallBack_data()
     {
         QTest::addColumn<QByteArray>("column");
         QTest::addColumn<QByteArray>("sortEx");
@@ -122,8 +128,12 @@ private slots:
         QTest::newRow("two sort keys and a remainder")
             << threeColumns + QByteArray(5, '\1') << PackSortInfo({{kColSize, 0}, {kColName, 1}}) + QByteArray(3, '\0')
             << PackSortInfo({{kColSize, 0}, {kColName, 1}});
+        const QList<ColumnSortInfo> eightKeys{{kColSize, 0}, {kColName, 1}, {kColPath, 1}, {kColType, 0},
+                                             {kColModified, 1}, {kColDuration, 0}, {kColFrequency, 1}, {kColChannel, 0}};
+        QTest::newRow("more sort keys than a click keeps")
+            << threeColumns << PackSortInfo(eightKeys) << PackSortInfo(eightKeys.first(6));
     }
-    void shortStoredValuesFallBack()
+    void storedValuesOutOfShapeFallBack()
     {
         QFETCH(QByteArray, column);
         QFETCH(QByteArray, sortEx);
@@ -330,6 +340,47 @@ private slots:
         if (rows != 0)
             QCOMPARE(List()->GetItemText(0, kColType), u"Unknown"_s);
         QCOMPARE(m_dlg->windowTitle(), u"Quorbel"_s);
+    }
+
+    // A named pipe with a WAV name is an invalid row and is never opened: its open would wait for a writer. A
+    // writer waits on it meanwhile, again after each reader, so that opens made by mistake end instead of
+    // hanging the test.
+    void namedPipeIsAnInvalidRowAndNeverOpened()
+    {
+        WriteSilentWav(Path("a.wav"), 8000, 1, 8000);
+        const QByteArray pipe = QFile::encodeName(Path("pipe.wav"));
+        QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+        std::atomic<int> opens{0};
+        std::atomic<bool> done{false};
+        std::thread writer([&pipe, &opens, &done] {
+            while (!done.load()) {
+                const int descriptor = ::open(pipe.constData(), O_WRONLY | O_CLOEXEC);
+                if (!done.load())
+                    opens.fetch_add(1);
+                ::close(descriptor);
+            }
+        });
+        m_strBoxText.clear();
+        QObject scope;  // no box is expected
+        AnswerNextMessageBox(QMessageBox::NoButton, &m_strBoxText, &scope);
+        AddFiles({Path("pipe.wav"), Path("a.wav")});
+        const int openedByTheLoad = opens.load();
+        // A reader that stays while the writer ends: its last open, whenever it comes, does not wait.
+        done.store(true);
+        const int reader = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        writer.join();
+        ::close(reader);
+
+        QCOMPARE(openedByTheLoad, 0);
+        QCOMPARE(m_strBoxText, QString());
+        QCOMPARE(Names(), (QStringList{u"a.wav"_s, u"pipe.wav"_s}));
+        QCOMPARE(RowInfo(*List(), 1).m_bInvalid, 1);
+        QCOMPARE(List()->GetItemText(1, kColType), u"Unknown"_s);
+        QCOMPARE(List()->GetItemText(1, kColFrequency), QString());
+        QCOMPARE(List()->GetItemText(0, kColFrequency), u"8000 Hz"_s);
+        QCOMPARE(m_dlg->StatusPane(0)->text(), u"2 file(s)   0.02 MB   00:00:01"_s);
+        m_dlg->close();
+        QVERIFY(m_dlg->isHidden());
     }
 
     void deleteDuringALoadEndsItAndKeepsTheTotals()
