@@ -4,6 +4,7 @@
 
 #include <sox.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -25,10 +26,13 @@ void InitSoxOnce()
 }
 
 // Hands over a whole request while the reader runs, the remainder once it has finished, then end of data.
+// A request never waits for more than the ring's LargestWait, so that the reader's wait for a block's
+// space and this one cannot hold each other up.
 int InputDrain(sox_effect_t* effp, sox_sample_t* obuf, size_t* osamp)
 {
-    *osamp -= *osamp % effp->out_signal.channels;
-    const auto request = static_cast<std::uint32_t>(*osamp);
+    const std::size_t channels = effp->out_signal.channels;
+    const std::size_t largest = std::min<std::size_t>(*osamp, g_pReaderRing->LargestWait());
+    const auto request = static_cast<std::uint32_t>(largest - largest % channels);
     while (g_pConvProg->IsRunning()) {
         if (g_pReaderRing->Available(0) >= request || !g_pCurrentTask->m_bDecoding.IsSet()) {
             // The reader's flag is read before the ring, so nothing it wrote before clearing it is missed.
@@ -93,6 +97,9 @@ int CConversionTask::RunEffects()
     m_bProcessing.Set(true);
     try {
         InitSoxOnce();
+        // A request of no whole frame would read as the end of the data: refuse rather than write nothing.
+        if (m_nSourceChannels == 0 || m_nSourceChannels > sox_get_globals()->bufsiz)
+            throw std::runtime_error("channels");
         const sox_encodinginfo_t encoding{SOX_ENCODING_SIGN2, 32, 0, sox_option_no, sox_option_no, sox_option_no, sox_false};
         sox_signalinfo_t signal{static_cast<sox_rate_t>(m_nSourceRate), m_nSourceChannels, 32, SOX_IGNORE_LENGTH, nullptr};
         const sox_signalinfo_t requested = signal;

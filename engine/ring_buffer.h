@@ -24,6 +24,10 @@ public:
 
     std::uint32_t Capacity() const { return m_nSize; }
 
+    // The most either side may wait for at once. A producer that waits for n free slots and a consumer
+    // that waits for m elements can both wait for ever once n + m > capacity; half each never can.
+    std::uint32_t LargestWait() const { return m_nSize / 2; }
+
     // Consumer `reader`'s thread (or the producer, as a lower bound).
     std::uint32_t Available(unsigned reader) const
     {

@@ -43,9 +43,10 @@ int CConversionTask::Decode()
     SF_INFO info{};
     const SndFileHandle file(sf_open(platform::NarrowPath(m_strSource).constData(), SFM_READ, &info));
     const auto channels = static_cast<std::uint32_t>(std::max(info.channels, 0));
-    // Sources with very many channels take smaller blocks, so that a whole block still fits the ring.
+    // Sources with very many channels take smaller blocks: the wait for a whole block's space must leave
+    // the effects stage room for its own wait for a whole request (the ring's LargestWait).
     const std::uint32_t framesPerBlock =
-        channels == 0 ? 0 : std::min(kReaderBlockFrames, (g_pReaderRing->Capacity() - 1) / channels);
+        channels == 0 ? 0 : std::min(kReaderBlockFrames, g_pReaderRing->LargestWait() / channels);
     if (!file || framesPerBlock == 0) {
         g_pConvProg->PostLog(QStringLiteral("Error : could not open file : %1").arg(m_strSource), kLogError);
         return 0;
