@@ -144,7 +144,10 @@ void FuzzListState(const ProfileInput& input)
     LoadSortKeys(list);
     CheckColumns(list, input.column);
     const QList<ColumnSortInfo> stored = input.sortKeys ? UnpackSortInfo(*input.sortKeys) : QList<ColumnSortInfo>{};
-    FUZZ_CHECK(list.sortInfo == (stored.isEmpty() ? QList<ColumnSortInfo>{{0, 1}} : stored));
+    // As stored, at most the six keys a header click keeps.
+    FUZZ_CHECK(list.sortInfo
+               == (stored.isEmpty() ? QList<ColumnSortInfo>{{0, 1}} : stored.first(std::min<qsizetype>(
+                       stored.size(), CReportCtrl::kMaxSortKeys))));
 
     // The end of a load of files sorts by the stored keys as they are.
     FillRows(list, records);
