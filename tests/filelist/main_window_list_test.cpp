@@ -2,6 +2,7 @@
 // while the rows move and scroll, the full texts of cut cells, and reading the rows on a dark desktop.
 #include "filelist/file_item.h"
 #include "filelist/main_window.h"
+#include "support/dark_desktop.h"
 #include "support/main_window_fixture.h"
 #include "support/tool_tip.h"
 #include "support/wav_fixture.h"
@@ -9,57 +10,13 @@
 #include "ui/report_ctrl.h"
 
 #include <QDir>
-#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QWheelEvent>
 
-#include <cstdlib>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// A dark desktop theme: light texts on dark fields.
-QPalette DarkPalette()
-{
-    QPalette palette = QApplication::palette();
-    for (const auto& [role, color] : {std::pair{QPalette::Window, QColor(53, 53, 53)},
-                                      {QPalette::WindowText, QColor(240, 240, 240)},
-                                      {QPalette::Base, QColor(35, 35, 35)},
-                                      {QPalette::AlternateBase, QColor(53, 53, 53)},
-                                      {QPalette::Text, QColor(240, 240, 240)},
-                                      {QPalette::Button, QColor(53, 53, 53)},
-                                      {QPalette::ButtonText, QColor(240, 240, 240)},
-                                      {QPalette::Highlight, QColor(42, 130, 218)},
-                                      {QPalette::HighlightedText, QColor(255, 255, 255)}})
-        palette.setColor(role, color);
-    return palette;
-}
-
-// How far the text of a cell stands out from its field, in grey levels: the field is the cell's most common
-// colour, the text its pixel furthest from that.
-int TextContrast(const QImage& image, const QRect& cell)
-{
-    QHash<QRgb, int> counts;
-    for (int y = cell.top(); y <= cell.bottom(); ++y) {
-        for (int x = cell.left(); x <= cell.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    }
-    QRgb field = 0;
-    for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
-        if (count.value() > counts.value(field))
-            field = count.key();
-    }
-    int contrast = 0;
-    for (auto count = counts.cbegin(); count != counts.cend(); ++count)
-        contrast = std::max(contrast, std::abs(qGray(count.key()) - qGray(field)));
-    return contrast;
-}
-
-}  // namespace
 
 class MainWindowListTest : public QObject {
     Q_OBJECT
@@ -185,8 +142,8 @@ private slots:
 
         CReportCtrl& list = m_fx.List();
         const QRect path = list.visualRect(list.model()->index(row, kColPath));
-        const int contrast = TextContrast(list.viewport()->grab().toImage(), path.adjusted(1, 1, -1, -1));
-        QVERIFY2(contrast >= 100, qPrintable(u"text %1 grey levels off its field"_s.arg(contrast)));
+        const double contrast = TextContrast(list.viewport()->grab().toImage(), path.adjusted(1, 1, -1, -1));
+        QVERIFY2(contrast >= 3.0, qPrintable(u"text at a contrast of %1 to its field"_s.arg(contrast)));
     }
 
 private:

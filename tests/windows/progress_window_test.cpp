@@ -3,6 +3,7 @@
 #include "batch/task_builder.h"
 #include "engine/mp3_encoder.h"
 #include "settings/encoder_settings.h"
+#include "support/dark_desktop.h"
 #include "support/modal_answer.h"
 #include "support/mp3_probe.h"
 #include "support/wav_fixture.h"
@@ -25,9 +26,7 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
-#include <map>
 #include <memory>
 
 namespace {
@@ -55,48 +54,6 @@ private:
     std::function<bool()> m_condition;
     std::function<void()> m_action;
 };
-
-double RelativeLuminance(QColor colour)
-{
-    const auto linear = [](float channel) {
-        return channel <= 0.03928f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double ContrastRatio(QColor first, QColor second)
-{
-    const double one = RelativeLuminance(first);
-    const double other = RelativeLuminance(second);
-    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
-}
-
-// The strongest contrast between a text pixel and the cell's background, its most frequent colour.
-double TextContrast(const QImage& image, const QRect& cell)
-{
-    std::map<QRgb, int> counts;
-    for (int y = cell.top(); y <= cell.bottom(); ++y) {
-        for (int x = cell.left(); x <= cell.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    }
-    const QColor background(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-                                return a.second < b.second;
-                            })->first);
-    double strongest = 1;
-    for (const auto& [pixel, count] : counts)
-        strongest = std::max(strongest, ContrastRatio(QColor(pixel), background));
-    return strongest;
-}
-
-QPalette DarkPalette()
-{
-    QPalette dark;
-    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button})
-        dark.setColor(role, QColor(30, 30, 30));
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        dark.setColor(role, QColor(235, 235, 235));
-    return dark;
-}
 
 }  // namespace
 
