@@ -43,6 +43,8 @@ double DecodeIntoRing(const QString& path)
     state.m_bRunning.Set(true);
     CConversionTask task;
     task.m_strSource = path;
+    task.m_nSourceRate = kRate;
+    task.m_nSourceChannels = 2;
     g_pReaderRing->Reset();
     std::atomic<bool> decoded{false};
     const auto start = std::chrono::steady_clock::now();

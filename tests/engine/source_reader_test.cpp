@@ -27,8 +27,15 @@ protected:
 
     QString PathOf(const QString& name) const { return m_dir.filePath(name); }
 
+    // Decodes the file as a task listed with its current format.
     int Decode(const QString& path)
     {
+        SF_INFO info{};
+        if (SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info)) {
+            sf_close(file);
+            m_task.m_nSourceRate = static_cast<std::uint32_t>(info.samplerate);
+            m_task.m_nSourceChannels = static_cast<std::uint32_t>(info.channels);
+        }
         m_task.m_strSource = path;
         return m_task.Decode();
     }
@@ -216,6 +223,33 @@ TEST_F(SourceReader, SourceThatCannotBeOpenedPostsTheErrorLine)
     EXPECT_EQ(m_state.LogLines(), expected);
     EXPECT_EQ(g_pReaderRing->Available(0), 0u);
 }
+
+// A file replaced after it was listed, in another rate or channel count, is refused rather than decoded
+// into a chain built for the listed format.
+struct ReplacedCase {
+    int channels;
+    int rate;
+};
+
+class SourceReplaced : public SourceReader, public testing::WithParamInterface<ReplacedCase> {};
+
+TEST_P(SourceReplaced, IsRefusedWithItsLine)
+{
+    const QString path = PathOf(QStringLiteral("song.wav"));
+    m_task.m_nSourceChannels = 1;
+    m_task.m_nSourceRate = 8000;
+    m_task.m_strSource = path;
+    WriteSoundFile(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, GetParam().channels, GetParam().rate,
+                   std::vector<int>(static_cast<std::size_t>(GetParam().channels) * 800, 1 << 28));
+
+    EXPECT_EQ(m_task.Decode(), 0);
+    const std::vector<CRecordingBatchState::LogLine> expected{
+        {QStringLiteral("Error : the file has changed since it was listed : ") + path, 2}};
+    EXPECT_EQ(m_state.LogLines(), expected);
+    EXPECT_EQ(g_pReaderRing->Available(0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SourceReplaced, testing::Values(ReplacedCase{1, 16000}, ReplacedCase{2, 8000}));
 
 TEST_F(SourceReader, NonAsciiPathDecodes)
 {

@@ -98,6 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     g_pReaderRing->Reset();
     CConversionTask task;
     task.m_strSource = path;
+    task.m_nSourceRate = info.m_nSampleRate;
+    task.m_nSourceChannels = info.m_nChannels;
     CCheckingDrain drain(*g_pReaderRing);
     const int decoded = task.Decode();
     const std::uint64_t samples = drain.Finish();
