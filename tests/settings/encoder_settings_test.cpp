@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -181,6 +182,18 @@ INSTANTIATE_TEST_SUITE_P(Texts, SettingsSummary,
                          testing::Values(SummaryCase{8, 16, 1, "  MP3:  CBR 320 kbps; 44100 Hz; Mono;"},
                                          SummaryCase{1, 0, 2, "  MP3:  CBR   8 kbps;  8000 Hz; Stereo;"},
                                          SummaryCase{0, 11, 0, "  MP3:  CBR 128 kbps; Automatic Frequency; Automatic Channel;"}));
+
+// The options list offers the table in this order, and a stored index picks from it: a rate missing or
+// shifted in the table would quietly change what every index means.
+TEST_F(Settings, EveryIndexPicksItsBitRate)
+{
+    const int expected[] = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+    ASSERT_EQ(kBitrates.size(), std::size(expected));
+    for (std::size_t index = 0; index < std::size(expected); ++index) {
+        g_encoderSettings.LameBits = static_cast<std::int16_t>(index);
+        EXPECT_EQ(BitrateKbps(), expected[index]) << "index " << index;
+    }
+}
 
 TEST_F(Settings, AutomaticRateIsTheFirstTableRateAtOrAboveTheSource)
 {
