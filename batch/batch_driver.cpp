@@ -1,6 +1,7 @@
 #include "batch/batch_driver.h"
 
 #include "engine/folder_path.h"
+#include "engine/stall_watch.h"
 #include "platform/native_path.h"
 #include "platform/tick.h"
 
@@ -14,8 +15,8 @@
 
 namespace {
 
-// A stage that makes no progress for this long while not paused is considered stalled.
-constexpr std::uint32_t kStallTimeoutMs = 10000;
+// How long a stage may take to end once the batch has stopped before the log says that it is still awaited.
+constexpr std::uint32_t kStageEndWaitMs = 10000;
 
 QString Separator()
 {
@@ -28,24 +29,27 @@ double SecondsSince(std::uint32_t startTick)
     return std::max(platform::TickCount() - startTick, 1u) / 1000.0;
 }
 
-// Waits until the stage thread has ended. There is no forced termination: a stage that stalls (no sample
-// encoded for a while although the batch is not paused) is told to stop, and then waited for, so that
-// its file is always closed. A pause, however long, is never mistaken for a stall.
-void AwaitStage(CBatchState& batch, const platform::WorkerThreadSlot& slot)
+// Waits until the stage thread has ended. There is no forced termination: a stalled conversion is told to
+// stop (StallWatch), and a stage that then still has not ended (stuck in a read or write of a hung disk)
+// is reported in the log and waited for further, since it uses this file's task until it ends.
+void AwaitStage(CBatchState& batch, const platform::WorkerThreadSlot& slot, const QString& name)
 {
     const auto thread = slot.Get();
     if (!thread)
         return;
-    std::uint64_t lastDone = batch.m_nFileSamplesDone.load(std::memory_order_relaxed);
-    std::uint32_t lastProgress = platform::TickCount();
+    StallWatch watch(batch, platform::TickCount());
+    bool stopSeen = false;
+    std::uint32_t waitStart = 0;
     while (!thread->Wait(100)) {
-        const std::uint64_t done = batch.m_nFileSamplesDone.load(std::memory_order_relaxed);
         const std::uint32_t now = platform::TickCount();
-        if (done != lastDone || batch.m_bPaused.IsSet()) {
-            lastDone = done;
-            lastProgress = now;
-        } else if (now - lastProgress >= kStallTimeoutMs) {
-            batch.m_bRunning.Set(false);
+        if (batch.IsRunning()) {
+            watch.StopIfStalled(now);
+        } else if (!stopSeen) {
+            stopSeen = true;
+            waitStart = now;
+        } else if (now - waitStart >= kStageEndWaitMs) {
+            batch.PostLog(QStringLiteral("Still waiting for the %1 thread to end").arg(name), kLogError);
+            waitStart = now;
         }
     }
 }
@@ -100,8 +104,8 @@ void ConvertFile(CBatchState& batch, CConversionTask& task)
     if (!task.Convert())
         batch.m_bRunning.Set(false);
     // The effects thread starts the encoder thread, so it is waited for first.
-    AwaitStage(batch, batch.m_pEffectsThread);
-    AwaitStage(batch, batch.m_pEncoderThread);
+    AwaitStage(batch, batch.m_pEffectsThread, QStringLiteral("effects"));
+    AwaitStage(batch, batch.m_pEncoderThread, QStringLiteral("encoder"));
     // A failed file that got no audio is no output: its name stays free for the next run. A cancelled
     // file with audio in it stays, tagged.
     if (!batch.IsRunning() && batch.m_nFileSamplesDone.load(std::memory_order_relaxed) == 0)

@@ -44,6 +44,11 @@ public:
     std::atomic<std::uint64_t> m_nFileSamplesDone{0};
     std::uint64_t m_nBatchSamplesTotal = 0;  // filled with m_tasks before the batch starts
     std::atomic<float> m_fBatchSecondsDone{0};
+
+    // Written by every stage, read by the stall watch (StallWatch): a count of blocks and pieces moved,
+    // and how many stages are at this moment inside work that may block.
+    std::atomic<std::uint64_t> m_nStageMoves{0};
+    std::atomic<int> m_nStagesAtWork{0};
     std::atomic<float> m_fFileSecondsDone{0};
     std::atomic<int> m_nCurrentTask{0};
 

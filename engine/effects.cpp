@@ -1,5 +1,6 @@
 #include "engine/batch_state.h"
 #include "engine/conversion_task.h"
+#include "engine/stall_watch.h"
 #include "platform/tick.h"
 
 #include <sox.h>
@@ -37,6 +38,7 @@ int InputDrain(sox_effect_t* effp, sox_sample_t* obuf, size_t* osamp)
         if (g_pReaderRing->Available(0) >= request || !g_pCurrentTask->m_bDecoding.IsSet()) {
             // The reader's flag is read before the ring, so nothing it wrote before clearing it is missed.
             *osamp = g_pReaderRing->Read(obuf, request, 0);
+            CountStageMove(*g_pConvProg);
             return *osamp > 0 ? SOX_SUCCESS : SOX_EOF;
         }
         platform::SleepMs(1);
@@ -50,8 +52,10 @@ int OutputFlow(sox_effect_t*, const sox_sample_t* ibuf, sox_sample_t*, size_t* i
     const auto count = static_cast<std::uint32_t>(*isamp);
     *osamp = 0;
     while (g_pConvProg->IsRunning()) {
-        if (g_pEffectsRing->FreeSpace() >= count)
+        if (g_pEffectsRing->FreeSpace() >= count) {
+            CountStageMove(*g_pConvProg);
             return g_pEffectsRing->Write(ibuf, count) == count ? SOX_SUCCESS : SOX_EOF;
+        }
         platform::SleepMs(1);
     }
     return SOX_EOF;

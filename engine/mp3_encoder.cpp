@@ -2,6 +2,7 @@
 
 #include "engine/batch_state.h"
 #include "engine/conversion_task.h"
+#include "engine/stall_watch.h"
 #include "lame_enc/lame_enc.h"
 #include "platform/native_path.h"
 #include "platform/shared_module.h"
@@ -152,7 +153,11 @@ int CConversionTask::EncodeMp3()
     const auto quality = static_cast<std::uint16_t>(g_encoderSettings.LameQuality);
     config.nQuality = static_cast<std::uint16_t>((255 - quality) * 256 + quality);
 
-    File file = OpenOutputFile(m_strDest);
+    File file;
+    {
+        const StageWork opening(batch);
+        file = OpenOutputFile(m_strDest);
+    }
     if (!file) {
         Fail(QStringLiteral("Error creating file %1").arg(m_strDest));
         return 0;
@@ -217,6 +222,8 @@ int CConversionTask::EncodeMp3()
             chunk = 0;  // the last piece
         }
         m_pRing->Read(samples.data(), count, 0);
+        // Encoding and writing may block on a slow disk: that is a slow file, never a stalled one.
+        const StageWork encoding(batch);
         std::uint32_t perChannel = count;
         if (stereo) {
             perChannel = count / 2;
@@ -247,26 +254,29 @@ int CConversionTask::EncodeMp3()
     }
 
     // Also after a cancel or a failure: the partial file is flushed, closed and tagged.
-    if (streamOpen) {
-        std::uint32_t produced = 0;
-        if (const BE_ERR error = lame.beDeinitStream(stream, mp3.data(), &produced)) {
-            lame.beCloseStream(stream);
-            Fail(QStringLiteral("beExitStream failed (%1)").arg(error));
-        } else {
-            writeAll(produced);
-            lame.beCloseStream(stream);
+    {
+        const StageWork closing(batch);
+        if (streamOpen) {
+            std::uint32_t produced = 0;
+            if (const BE_ERR error = lame.beDeinitStream(stream, mp3.data(), &produced)) {
+                lame.beCloseStream(stream);
+                Fail(QStringLiteral("beExitStream failed (%1)").arg(error));
+            } else {
+                writeAll(produced);
+                lame.beCloseStream(stream);
+            }
         }
-    }
-    // The last buffered bytes reach the disk only now: a full disk shows here and nowhere else.
-    if (std::fclose(file.release()) != 0)
-        writeFailed();
-    // A file without audio gets no tag: there is nothing to describe, and a failed one is removed.
-    if (bAudioEncoded) {
-        const QByteArray narrowDest = platform::NarrowPath(m_strDest);
-        const BE_ERR tagError = lame.beWriteInfoTag ? lame.beWriteInfoTag(stream, narrowDest.constData())
-                                                    : lame.beWriteVBRHeader(narrowDest.constData());
-        if (tagError != BE_ERR_SUCCESSFUL)
+        // The last buffered bytes reach the disk only now: a full disk shows here and nowhere else.
+        if (std::fclose(file.release()) != 0)
             writeFailed();
+        // A file without audio gets no tag: there is nothing to describe, and a failed one is removed.
+        if (bAudioEncoded) {
+            const QByteArray narrowDest = platform::NarrowPath(m_strDest);
+            const BE_ERR tagError = lame.beWriteInfoTag ? lame.beWriteInfoTag(stream, narrowDest.constData())
+                                                        : lame.beWriteVBRHeader(narrowDest.constData());
+            if (tagError != BE_ERR_SUCCESSFUL)
+                writeFailed();
+        }
     }
     const auto [filePercent, batchPercent] = currentPercents();
     ReportProgress(filePercent, batchPercent, 1);

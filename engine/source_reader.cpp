@@ -2,6 +2,7 @@
 
 #include "engine/batch_state.h"
 #include "engine/conversion_task.h"
+#include "engine/stall_watch.h"
 #include "platform/native_path.h"
 #include "platform/tick.h"
 
@@ -40,22 +41,26 @@ bool IsFloatSubtype(int format)
 
 int CConversionTask::Decode()
 {
+    CBatchState& batch = *g_pConvProg;
     SF_INFO info{};
-    const SndFileHandle file(sf_open(platform::NarrowPath(m_strSource).constData(), SFM_READ, &info));
+    SndFileHandle file;
+    {
+        const StageWork opening(batch);
+        file.reset(sf_open(platform::NarrowPath(m_strSource).constData(), SFM_READ, &info));
+    }
     const auto channels = static_cast<std::uint32_t>(std::max(info.channels, 0));
     // Sources with very many channels take smaller blocks: the wait for a whole block's space must leave
     // the effects stage room for its own wait for a whole request (the ring's LargestWait).
     const std::uint32_t framesPerBlock =
         channels == 0 ? 0 : std::min(kReaderBlockFrames, g_pReaderRing->LargestWait() / channels);
     if (!file || framesPerBlock == 0) {
-        g_pConvProg->PostLog(QStringLiteral("Error : could not open file : %1").arg(m_strSource), kLogError);
+        batch.PostLog(QStringLiteral("Error : could not open file : %1").arg(m_strSource), kLogError);
         return 0;
     }
     // A file replaced since it was listed would be converted at the wrong pitch or with its channels
     // mixed up: the chain was built for the listed format.
     if (static_cast<std::uint32_t>(info.samplerate) != m_nSourceRate || channels != m_nSourceChannels) {
-        g_pConvProg->PostLog(QStringLiteral("Error : the file has changed since it was listed : %1").arg(m_strSource),
-                             kLogError);
+        batch.PostLog(QStringLiteral("Error : the file has changed since it was listed : %1").arg(m_strSource), kLogError);
         return 0;
     }
     const std::uint32_t chunk = channels * framesPerBlock;
@@ -65,15 +70,22 @@ int CConversionTask::Decode()
     double peak = 0.0;
     if (floatSource) {
         doubles.resize(chunk);
-        sf_command(file.get(), SFC_CALC_SIGNAL_MAX, &peak, sizeof(peak));
+        {
+            // Reads the whole file.
+            const StageWork measuring(batch);
+            sf_command(file.get(), SFC_CALC_SIGNAL_MAX, &peak, sizeof(peak));
+        }
         // Louder than full scale: read the raw values and bring the peak down to full scale below.
         if (peak >= 1.0)
             sf_command(file.get(), SFC_SET_NORM_DOUBLE, nullptr, SF_FALSE);
     }
     std::vector<int> samples(chunk);
 
-    while (g_pConvProg->IsRunning()) {
+    // The stages downstream run on their own; while this thread waits for them it also watches them.
+    StallWatch watch(batch, platform::TickCount());
+    while (batch.IsRunning()) {
         if (g_pReaderRing->FreeSpace() < chunk) {
+            watch.StopIfStalled(platform::TickCount());
             platform::SleepMs(1);
             continue;
         }
@@ -81,6 +93,7 @@ int CConversionTask::Decode()
         int* direct = g_pReaderRing->ContiguousWriteSpace(chunk);
         int* block = direct ? direct : samples.data();
         sf_count_t frames = 0;
+        const StageWork reading(batch);
         if (floatSource) {
             frames = sf_readf_double(file.get(), doubles.data(), framesPerBlock);
             const auto count = static_cast<std::size_t>(frames) * channels;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+class CBatchState;
+
+// Tells a conversion that has stopped moving from one that moves slowly. Every stage counts what it moves
+// in the batch's m_nStageMoves and wraps the work that may block for long (a file read or write, an encode
+// call) in a StageWork: a slow disk is still moving, only stages that all wait on one another are stalled.
+class StallWatch {
+public:
+    static constexpr std::uint32_t kStallTimeoutMs = 10000;
+
+    StallWatch(CBatchState& batch, std::uint32_t now);
+
+    // Stops the batch with its error line once, for kStallTimeoutMs, no stage has moved, none was at work
+    // and the batch was not paused. Called by whoever waits for the stages, with the current tick.
+    void StopIfStalled(std::uint32_t now);
+
+private:
+    CBatchState& m_batch;
+    std::uint64_t m_nLastMoves;
+    std::uint32_t m_dwLastProgress;
+};
+
+// A block or a piece handed on by a stage that does no work that may block.
+void CountStageMove(CBatchState& batch);
+
+// A piece of stage work that may block; while it lasts the stage counts as moving, and its end is a move.
+class StageWork {
+public:
+    explicit StageWork(CBatchState& batch);
+    ~StageWork();
+
+    StageWork(const StageWork&) = delete;
+    StageWork& operator=(const StageWork&) = delete;
+
+private:
+    CBatchState& m_batch;
+};
