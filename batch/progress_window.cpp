@@ -597,10 +597,60 @@ void CConvProg::OnClockTimer()
 
 void CConvProg::StopWorkers()
 {
-    for (platform::WorkerThreadSlot* slot : {&m_pEffectsThread, &m_pEncoderThread, &m_pBatchThread}) {
-        if (const auto thread = slot->Get())
-            thread->Wait(1000);
+    const std::array<std::pair<platform::WorkerThreadSlot*, QString>, 3> workers{
+        {{&m_pEffectsThread, QStringLiteral("effects")},
+         {&m_pEncoderThread, QStringLiteral("encoder")},
+         {&m_pBatchThread, QStringLiteral("batch")}}};
+    for (const auto& [slot, name] : workers) {
+        const auto thread = slot->Get();
+        if (thread && !thread->Wait(1000))
+            AddLogLine(QStringLiteral("Still waiting for the %1 thread to end").arg(name), kLogError);
     }
+}
+
+bool CConvProg::WorkersEnded() const
+{
+    for (const platform::WorkerThreadSlot* slot : {&m_pEffectsThread, &m_pEncoderThread, &m_pBatchThread}) {
+        const auto thread = slot->Get();
+        if (thread && !thread->Wait(0))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Released windows whose workers have not ended yet; only the window thread counts them.
+int g_nWindowsAwaitingWorkers = 0;
+
+}  // namespace
+
+void CConvProg::ReleaseWhenWorkersEnd(std::unique_ptr<CConvProg> window)
+{
+    window->m_bRunning.Set(false);
+    if (window->WorkersEnded())
+        return;
+    CConvProg* awaiting = window.release();
+    // Unparented, so that closing the main window meanwhile does not delete it.
+    awaiting->hide();
+    awaiting->setParent(nullptr);
+    CreateSampleRings();
+    ++g_nWindowsAwaitingWorkers;
+    auto* poll = new QTimer(awaiting);
+    connect(poll, &QTimer::timeout, awaiting, [awaiting, poll] {
+        if (!awaiting->WorkersEnded())
+            return;
+        poll->stop();
+        --g_nWindowsAwaitingWorkers;
+        DestroySampleRings();
+        awaiting->deleteLater();
+    });
+    poll->start(100);
+}
+
+bool CConvProg::WorkersStillEnding()
+{
+    return g_nWindowsAwaitingWorkers > 0;
 }
 
 void CConvProg::JoinWorkers()

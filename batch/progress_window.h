@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <memory>
+
 class CLogModel;
 class CValueLabel;
 class QProgressBar;
@@ -33,6 +35,13 @@ public:
 
     explicit CConvProg(QWidget* parent = nullptr);
     ~CConvProg() override;
+
+    // Takes a window whose modal run has ended and stops its batch. The window goes at once when its workers
+    // have ended; otherwise it stays, hidden, until they do, and keeps the sample rings alive with it: a
+    // stage stuck in a read or write of a hung disk goes on using both once its call returns.
+    static void ReleaseWhenWorkersEnd(std::unique_ptr<CConvProg> window);
+    // True while a released window still waits for a worker; no new batch may use the rings meanwhile.
+    static bool WorkersStillEnding();
 
     void PostLog(const QString& line, int level) override;
     void PostDone() override;
@@ -65,9 +74,11 @@ private:
     void OnCancel();
     void OnClockTimer();
     // Waits for the stage threads and the batch thread, each at most a second; they end within
-    // milliseconds once the batch is no longer running.
+    // milliseconds once the batch is no longer running. One still running is named in the log.
     void StopWorkers();
-    // Waits until every worker has ended, so that none outlives the window it reports to.
+    bool WorkersEnded() const;
+    // Waits until every worker has ended, so that none outlives the window it reports to. The program
+    // deletes a window only once they have (ReleaseWhenWorkersEnd), so this wait is then at once.
     void JoinWorkers();
 
     WindowPlacementStore m_placement;

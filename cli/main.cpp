@@ -3,6 +3,7 @@
 #include "batch/task_builder.h"
 #include "cli/console_batch_state.h"
 #include "engine/folder_path.h"
+#include "platform/tick.h"
 #include "settings/encoder_settings.h"
 
 #include <QCommandLineParser>
@@ -13,6 +14,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -83,6 +85,30 @@ QString InvalidReason(const QString& path, FileItemInfo& info)
     if (info.m_nSamples == 0)
         return QStringLiteral("no audio frames");
     return {};
+}
+
+// Waits for the batch thread. Once the batch has been told to stop it ends within moments, unless a stage
+// is stuck in a read or write of a hung disk: the command then says so and ends without it, tearing nothing
+// down that the stuck thread may still use.
+void AwaitBatch(CConsoleBatchState& batch)
+{
+    // Longer than the batch's own wait for a stage, so that its log line names the stage first.
+    constexpr std::uint32_t kStoppedBatchWaitMs = 15000;
+    bool stopSeen = false;
+    std::uint32_t stopTick = 0;
+    while (!batch.m_pBatchThread.Get()->Wait(100)) {
+        if (batch.IsRunning())
+            continue;
+        const std::uint32_t now = platform::TickCount();
+        if (!stopSeen) {
+            stopSeen = true;
+            stopTick = now;
+        } else if (now - stopTick >= kStoppedBatchWaitMs) {
+            std::fflush(stdout);
+            std::fputs("quorbel-convert: a conversion thread is stuck in a read or write; quitting without it\n", stderr);
+            std::_Exit(kExitIncomplete);
+        }
+    }
 }
 
 void StopOnInterrupt(int)
@@ -174,8 +200,7 @@ int main(int argc, char** argv)
     std::signal(SIGINT, StopOnInterrupt);
     std::signal(SIGTERM, StopOnInterrupt);
     StartBatch(batch, 0);
-    while (!batch.m_pBatchThread.Get()->Wait(1000)) {
-    }
+    AwaitBatch(batch);
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     DestroySampleRings();

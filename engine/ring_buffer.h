@@ -121,10 +121,12 @@ using SampleRing = RingBuffer<int, 1>;
 
 inline constexpr std::uint32_t kSampleRingSize = 1u << 20;
 
-// Reader stage -> effects stage, and effects stage -> encoder stage. Owned by whoever hosts conversions
-// (the main window, the command-line front end), through CreateSampleRings and DestroySampleRings.
+// Reader stage -> effects stage, and effects stage -> encoder stage. Held by whoever hosts conversions
+// (the main window, the command-line front end) and by a batch whose stage threads outlive its window.
 extern SampleRing* g_pReaderRing;
 extern SampleRing* g_pEffectsRing;
 
+// Each call of CreateSampleRings is matched by one of DestroySampleRings; the first creates the rings, the
+// last frees them. Called on one thread, the one that hosts conversions.
 void CreateSampleRings();
 void DestroySampleRings();

@@ -212,8 +212,14 @@ void CNorvDlg::ConvertFiles(bool selectedOnly)
         return;
     if (!selectedOnly && m_pList->CountItems(RS_ANY) == 0)
         return;
-    CConvProg progress(this);
-    progress.m_nBatchSamplesTotal = 0;
+    if (CConvProg::WorkersStillEnding()) {
+        QMessageBox::information(this, kAppTitle,
+                                 QStringLiteral("The last conversion has not ended yet: a disk it reads or writes "
+                                                "does not answer. Try again once it has ended."));
+        return;
+    }
+    auto progress = std::make_unique<CConvProg>(this);
+    progress->m_nBatchSamplesTotal = 0;
     if (!QFileInfo::exists(g_encoderSettings.DesDir))
         CreateFolderPath(g_encoderSettings.DesDir);
     for (const int row : RowsOf(selectedOnly ? RS_SELECTED : RS_ANY)) {
@@ -221,13 +227,14 @@ void CNorvDlg::ConvertFiles(bool selectedOnly)
         if (info.m_bInvalid != 0)
             continue;
         CConversionTask task = BuildConversionTask(FullPathOf(row), m_pList->GetItemText(row, kColName), info);
-        progress.m_nBatchSamplesTotal += task.m_nTotalSamples;
-        progress.m_tasks.push_back(std::move(task));
+        progress->m_nBatchSamplesTotal += task.m_nTotalSamples;
+        progress->m_tasks.push_back(std::move(task));
     }
-    if (progress.m_tasks.empty())
+    if (progress->m_tasks.empty())
         return;
     if (runBatch)
-        runBatch(progress);
+        runBatch(*progress);
     else
-        progress.exec();
+        progress->exec();
+    CConvProg::ReleaseWhenWorkersEnd(std::move(progress));
 }
