@@ -148,6 +148,8 @@ class ConvertCliHardInput : public ConvertCli, public testing::WithParamInterfac
 TEST_P(ConvertCliHardInput, EndsPromptlyWithItsMessage)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.wav"))).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("taken"))));
+    ASSERT_TRUE(QFile::link(Path(QStringLiteral("nowhere.mp3")), Path(QStringLiteral("taken/tone.mp3"))));
     if (GetParam().config)
         WriteConfig(WithDir(GetParam().config));
 
@@ -158,6 +160,7 @@ TEST_P(ConvertCliHardInput, EndsPromptlyWithItsMessage)
     if (GetParam().mp3) {
         EXPECT_TRUE(DecodeMp3(WithDir(GetParam().mp3)).ok) << GetParam().mp3;
     }
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("nowhere.mp3")))) << "written through a link to nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,6 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
                     HardInputCase{"folder_where_none_can_be_made", nullptr,
                                   {QStringLiteral("-o"), QStringLiteral("/proc/quorbel-none"), QStringLiteral("<dir>/tone.wav")},
                                   1, "Fail to create folder /proc/quorbel-none !", nullptr},
+                    HardInputCase{"only_unusable_files", nullptr,
+                                  {QStringLiteral("-o"), QStringLiteral("<dir>/out"), QStringLiteral("<dir>/junk.wav"), QStringLiteral("<dir>/pipe.wav")},
+                                  1, "skipping <dir>/junk.wav: not a sound file libsndfile can read", nullptr},
+                    HardInputCase{"dangling_link_at_the_destination", nullptr,
+                                  {QStringLiteral("-o"), QStringLiteral("<dir>/taken"), QStringLiteral("<dir>/tone.wav")},
+                                  0, "Destination: <dir>/taken/tone (2).mp3.", "<dir>/taken/tone (2).mp3"},
                     HardInputCase{"stored_folder_without_separator", "[OUTPUT]\nDesDir=<dir>/stored\n", {QStringLiteral("<dir>/tone.wav")},
                                   0, "", "<dir>/stored/tone.mp3"}),
     [](const testing::TestParamInfo<HardInputCase>& row) { return std::string(row.param.name); });
