@@ -1,4 +1,6 @@
 #include "batch_fixture.h"
+#include "lame_enc/lame_enc.h"
+#include "platform/shared_module.h"
 #include "support/mp3_probe.h"
 
 #include <QFile>
@@ -307,6 +309,50 @@ INSTANTIATE_TEST_SUITE_P(
                     ThreadFailureCase{"effects", 1, "An error occurred while decoding %1", true},
                     ThreadFailureCase{"encoder", 2, "An error occurred while processing audio data", true}),
     [](const testing::TestParamInfo<ThreadFailureCase>& row) { return std::string(row.param.name); });
+
+struct ModuleRecordCase {
+    const char* name;
+    std::vector<Tone> source;
+    std::int32_t mode;
+};
+
+class EncoderModuleRecord : public BatchDriver, public testing::WithParamInterface<ModuleRecordCase> {};
+
+// The module is asked for a constant bit rate MPEG-1 stream without the bit reservoir, its first frame kept
+// for the Info tag, at the fixed quality, and for two channels as plain stereo: joint stereo would mix them.
+TEST_P(EncoderModuleRecord, IsTheFixedConfiguration)
+{
+    const char* const module = "lame_enc_failing.so";  // forwards every call while QUORBEL_STUB_FAIL is unset
+    SetEncoderModuleName(module);
+    g_encoderSettings.LameBits = 10;  // 112 kbit/s
+    Run({TaskFor(Source(QStringLiteral("in.wav"), 44100, GetParam().source, 0.5))});
+    ASSERT_EQ(m_state.DoneCount(), 1) << LogTexts().join(u'\n').toStdString();
+
+    using LastConfig = const BE_CONFIG* (*)();
+    // The module is already loaded; loading it again by the same name gives the same one.
+    const auto lastConfig =
+        reinterpret_cast<LastConfig>(platform::ModuleEntry(platform::LoadModule(module), "StubLastConfig"));
+    ASSERT_NE(lastConfig, nullptr);
+    const BE_CONFIG config = *lastConfig();
+    EXPECT_EQ(config.dwConfig, std::uint32_t{BE_CONFIG_LAME});
+    EXPECT_EQ(config.dwStructVersion, std::uint32_t{CURRENT_STRUCT_VERSION});
+    EXPECT_EQ(config.dwStructSize, std::uint32_t{CURRENT_STRUCT_SIZE});
+    EXPECT_EQ(config.dwSampleRate, 44100u);
+    EXPECT_EQ(config.dwReSampleRate, 0u);
+    EXPECT_EQ(config.nMode, GetParam().mode);
+    EXPECT_EQ(config.dwBitrate, 112u);
+    EXPECT_EQ(config.nPreset, LQP_NOPRESET);
+    EXPECT_EQ(config.dwMpegVersion, std::uint32_t{MPEG1});
+    EXPECT_EQ(config.bWriteVBRHeader, 1);
+    EXPECT_EQ(config.bEnableVBR, 0);
+    EXPECT_EQ(config.bNoRes, 1);
+    EXPECT_EQ(config.nQuality, 0xF609) << "quality 9 in the low byte and its complement in the high byte";
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, EncoderModuleRecord,
+                         testing::Values(ModuleRecordCase{"stereo", {{1000, 0.5}, {500, 0.5}}, BE_MP3_MODE_STEREO},
+                                         ModuleRecordCase{"mono", {{1000, 0.5}}, BE_MP3_MODE_MONO}),
+                         [](const testing::TestParamInfo<ModuleRecordCase>& row) { return std::string(row.param.name); });
 
 TEST_F(BatchDriver, WithoutTheInfoTagEntryTheTagIsWrittenByPath)
 {

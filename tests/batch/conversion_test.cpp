@@ -1,6 +1,7 @@
 #include "batch_fixture.h"
 #include "support/mp3_probe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -56,6 +57,12 @@ TEST_P(Conversion, ProducesTheConfiguredMp3)
     ASSERT_EQ(c.expectedAmplitudes.size(), static_cast<std::size_t>(c.expectedChannels));
     for (int ch = 0; ch < decoded.channels; ++ch)
         EXPECT_NEAR(decoded.LevelDb(ch), DbOf(c.expectedAmplitudes[static_cast<std::size_t>(ch)]), 1.5) << "channel " << ch;
+
+    // Two channels are plain stereo in every frame, never joint stereo.
+    const std::vector<FrameMode> modes = Mp3FrameModes(mp3);
+    ASSERT_FALSE(modes.empty());
+    const FrameMode expectedMode = c.expectedChannels == 2 ? FrameMode::kStereo : FrameMode::kMono;
+    EXPECT_EQ(std::count(modes.begin(), modes.end(), expectedMode), std::ssize(modes));
 }
 
 const Tone kLoud{1000, 0.5};

@@ -1,5 +1,6 @@
 // Stand-ins for the encoder module: they forward to the real one, and fail, or lack entry points,
-// as the tests need. QUORBEL_STUB_FAIL=init|encode|deinit|tag picks the failing call.
+// as the tests need. QUORBEL_STUB_FAIL=init|encode|deinit|tag picks the failing call. Each keeps the
+// record its last stream was opened with, for tests of what the encoder stage asks for.
 #include "lame_enc/lame_enc.h"
 
 #include <dlfcn.h>
@@ -10,6 +11,13 @@
 namespace {
 
 constexpr BE_ERR kInjectedError = 77;
+
+// Written by the encoder thread when it opens a stream; read by the test once that thread has ended.
+BE_CONFIG& LastConfig()
+{
+    static BE_CONFIG config{};
+    return config;
+}
 
 bool FailsAt(const char* call)
 {
@@ -28,8 +36,14 @@ Entry Real(const char* name)
 
 extern "C" {
 
+LAME_ENC_EXPORT const BE_CONFIG* StubLastConfig()
+{
+    return &LastConfig();
+}
+
 BE_ERR beInitStream(const BE_CONFIG* config, uint32_t* samples, uint32_t* bufferSize, HBE_STREAM* stream)
 {
+    LastConfig() = *config;
     if (FailsAt("init"))
         return kInjectedError;
     return Real<BEINITSTREAM>("beInitStream")(config, samples, bufferSize, stream);

@@ -186,6 +186,7 @@ struct EncodeCase {
     int nExpectedRate;
     int nExpectedKbps;
     bool bTagFits;
+    FrameMode expectedFrameMode;
 };
 
 void PrintTo(const EncodeCase& row, std::ostream* pStream)
@@ -225,6 +226,10 @@ TEST_P(LameEncEncodeTest, DecodesToTheToneAtTheRecordsFormat)
         const double dExpectedDb = 20 * std::log10(kLevels[c] / std::numbers::sqrt2);
         EXPECT_NEAR(decoded.LevelDb(c, kSeconds / 4), dExpectedDb, 1.0) << "channel " << c;
     }
+    // The record's mode is every frame's mode, the Info tag's frame included.
+    const std::vector<FrameMode> modes = Mp3FrameModes(mp3);
+    ASSERT_FALSE(modes.empty());
+    EXPECT_EQ(std::count(modes.begin(), modes.end(), row.expectedFrameMode), std::ssize(modes));
 }
 
 // LAME picks the output rate and with it the MPEG version (MPEG-1 from 32 kHz, MPEG-2 from
@@ -233,14 +238,22 @@ TEST_P(LameEncEncodeTest, DecodesToTheToneAtTheRecordsFormat)
 INSTANTIATE_TEST_SUITE_P(
     Formats, LameEncEncodeTest,
     testing::Values(
-        EncodeCase{"Mono44100At128", BE_MP3_MODE_MONO, 44100, 0, 128, TagWriter::InfoTag, 44100, 128, true},
-        EncodeCase{"Stereo44100At320", BE_MP3_MODE_STEREO, 44100, 0, 320, TagWriter::InfoTag, 44100, 320, true},
-        EncodeCase{"JointStereo22050At128", BE_MP3_MODE_JSTEREO, 22050, 0, 128, TagWriter::VBRHeaderByPath, 22050, 128, true},
-        EncodeCase{"Stereo8000At320", BE_MP3_MODE_STEREO, 8000, 0, 320, TagWriter::VBRHeaderByPath, 8000, 64, true},
-        EncodeCase{"Mono44100ResampledTo22050", BE_MP3_MODE_MONO, 44100, 22050, 64, TagWriter::InfoTag, 22050, 64, true},
-        EncodeCase{"Stereo8000ResampledTo48000", BE_MP3_MODE_STEREO, 8000, 48000, 320, TagWriter::InfoTag, 48000, 320, true},
-        EncodeCase{"Stereo44100At8", BE_MP3_MODE_STEREO, 44100, 0, 8, TagWriter::InfoTag, 8000, 8, false},
-        EncodeCase{"Mono22050At8", BE_MP3_MODE_MONO, 22050, 0, 8, TagWriter::VBRHeaderByPath, 8000, 8, false}),
+        EncodeCase{"Mono44100At128", BE_MP3_MODE_MONO, 44100, 0, 128, TagWriter::InfoTag, 44100, 128, true,
+                   FrameMode::kMono},
+        EncodeCase{"Stereo44100At320", BE_MP3_MODE_STEREO, 44100, 0, 320, TagWriter::InfoTag, 44100, 320, true,
+                   FrameMode::kStereo},
+        EncodeCase{"JointStereo22050At128", BE_MP3_MODE_JSTEREO, 22050, 0, 128, TagWriter::VBRHeaderByPath, 22050, 128, true,
+                   FrameMode::kJointStereo},
+        EncodeCase{"Stereo8000At320", BE_MP3_MODE_STEREO, 8000, 0, 320, TagWriter::VBRHeaderByPath, 8000, 64, true,
+                   FrameMode::kStereo},
+        EncodeCase{"Mono44100ResampledTo22050", BE_MP3_MODE_MONO, 44100, 22050, 64, TagWriter::InfoTag, 22050, 64, true,
+                   FrameMode::kMono},
+        EncodeCase{"Stereo8000ResampledTo48000", BE_MP3_MODE_STEREO, 8000, 48000, 320, TagWriter::InfoTag, 48000, 320, true,
+                   FrameMode::kStereo},
+        EncodeCase{"Stereo44100At8", BE_MP3_MODE_STEREO, 44100, 0, 8, TagWriter::InfoTag, 8000, 8, false,
+                   FrameMode::kStereo},
+        EncodeCase{"Mono22050At8", BE_MP3_MODE_MONO, 22050, 0, 8, TagWriter::VBRHeaderByPath, 8000, 8, false,
+                   FrameMode::kMono}),
     CaseName<EncodeCase>);
 
 struct RefusedCase {

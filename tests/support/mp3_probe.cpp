@@ -59,3 +59,34 @@ bool HasInfoTag(const QString& path)
     const QByteArray firstFrame = file.read(64);
     return firstFrame.contains("Info") || firstFrame.contains("Xing");
 }
+
+std::vector<FrameMode> Mp3FrameModes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    // Layer III bit rates (kbit/s) by index, and the sample rates of MPEG-1; MPEG-2 halves them and
+    // MPEG-2.5 quarters them.
+    constexpr int kMpeg1Kbps[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    constexpr int kMpeg2Kbps[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
+    constexpr int kMpeg1Rates[4] = {44100, 48000, 32000, 0};
+    std::vector<FrameMode> modes;
+    for (qsizetype at = 0; at < bytes.size();) {
+        if (bytes.size() - at < 4)
+            return {};
+        const auto headerByte = [&](int i) { return static_cast<unsigned char>(bytes[at + i]); };
+        const unsigned version = (headerByte(1) >> 3) & 3;  // 3 MPEG-1, 2 MPEG-2, 0 MPEG-2.5
+        const unsigned layer = (headerByte(1) >> 1) & 3;    // 1 is Layer III
+        if (headerByte(0) != 0xFF || (headerByte(1) & 0xE0) != 0xE0 || version == 1 || layer != 1)
+            return {};
+        const bool mpeg1 = version == 3;
+        const int kbps = (mpeg1 ? kMpeg1Kbps : kMpeg2Kbps)[headerByte(2) >> 4];
+        const int rate = kMpeg1Rates[(headerByte(2) >> 2) & 3] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
+        if (kbps == 0 || rate == 0)
+            return {};
+        modes.push_back(static_cast<FrameMode>(headerByte(3) >> 6));
+        at += (mpeg1 ? 144 : 72) * kbps * 1000 / rate + ((headerByte(2) >> 1) & 1);
+    }
+    return modes;
+}

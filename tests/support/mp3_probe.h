@@ -23,3 +23,10 @@ int Mp3BitrateKbps(const QString& path);
 
 // True when the first frame carries an Info (or Xing) tag.
 bool HasInfoTag(const QString& path);
+
+// The channel-mode bits of the MPEG audio frame headers.
+enum class FrameMode { kStereo = 0, kJointStereo = 1, kDualChannel = 2, kMono = 3 };
+
+// The mode of every Layer III frame, walked from the file's first byte by the frame lengths the headers
+// give; empty when anything but a whole frame is met on the way.
+std::vector<FrameMode> Mp3FrameModes(const QString& path);
