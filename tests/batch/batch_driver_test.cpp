@@ -53,7 +53,9 @@ protected:
 
 TEST_F(BatchDriver, OneTaskLogsItsBlockAndFinishes)
 {
-    const QString source = ShortSource(QStringLiteral("one.wav"));
+    // Only the last dot of a name starts its extension.
+    const QString source = ShortSource(QStringLiteral("01. Intro.wav"));
+    EXPECT_EQ(FileTypeOf(source), kFileTypeWav);
     Run({TaskFor(source)});
 
     const QStringList log = LogTexts();
@@ -61,13 +63,13 @@ TEST_F(BatchDriver, OneTaskLogsItsBlockAndFinishes)
     EXPECT_EQ(log[0], kSeparator);
     EXPECT_EQ(log[1], QStringLiteral("Start a new converting task."));
     EXPECT_EQ(log[2], QStringLiteral("Source:  %1.").arg(source));
-    EXPECT_EQ(log[3], QStringLiteral("Destination: %1.").arg(OutPath(QStringLiteral("one.mp3"))));
+    EXPECT_EQ(log[3], QStringLiteral("Destination: %1.").arg(OutPath(QStringLiteral("01. Intro.mp3"))));
     EXPECT_TRUE(Matches(log[4], R"(Time elapsed \d+\.\d\d secs, speed \d+\.\d\dx\.)")) << log[4].toStdString();
     EXPECT_EQ(log[5], QStringLiteral("Converting status: OK."));
     EXPECT_EQ(m_state.DoneCount(), 1);
     EXPECT_EQ(m_state.Caption(), QStringLiteral("Converting 1/1"));
     EXPECT_EQ(m_state.SourceLabel(), source);
-    EXPECT_EQ(m_state.DestLabel(), OutPath(QStringLiteral("one.mp3")));
+    EXPECT_EQ(m_state.DestLabel(), OutPath(QStringLiteral("01. Intro.mp3")));
     EXPECT_EQ(m_state.ClockTimerStarts(), 1);
     EXPECT_EQ(m_state.m_nCurrentTask.load(), 1);
 
@@ -80,14 +82,30 @@ TEST_F(BatchDriver, OneTaskLogsItsBlockAndFinishes)
 
 TEST_F(BatchDriver, ThreeTasksLogThreeBlocksAndTheTotal)
 {
-    Run({TaskFor(ShortSource(QStringLiteral("a.wav"))), TaskFor(ShortSource(QStringLiteral("b.wav"))),
-         TaskFor(ShortSource(QStringLiteral("c.wav")))});
+    // Of different lengths, so that a figure counting another file's seconds or samples shows; long enough
+    // for each file's time to be more than its rounding.
+    const double seconds[] = {3.0, 1.0, 1.5};
+    std::vector<CConversionTask> tasks;
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QStringLiteral("%1.wav").arg(QChar(u'a' + i));
+        tasks.push_back(TaskFor(Source(name, 44100, {{1000, 0.5}, {1000, 0.5}}, seconds[i])));
+    }
+    Run(tasks);
 
     const QStringList log = LogTexts();
     ASSERT_EQ(log.size(), 3 * 6 + 2) << log.join(u'\n').toStdString();
+    const QRegularExpression fileTime(QStringLiteral(R"(Time elapsed (\d+\.\d\d) secs, speed (\d+\.\d\d)x\.)"));
     for (int block = 0; block < 3; ++block) {
         EXPECT_EQ(log[block * 6], kSeparator);
         EXPECT_EQ(log[block * 6 + 5], QStringLiteral("Converting status: OK."));
+        // Speed times time gives back the audio seconds the speed counts, within the rounding of both
+        // figures to two decimals: they must be this file's own.
+        const QRegularExpressionMatch match = fileTime.match(log[block * 6 + 4]);
+        ASSERT_TRUE(match.hasMatch()) << log[block * 6 + 4].toStdString();
+        const double elapsed = match.captured(1).toDouble();
+        const double speed = match.captured(2).toDouble();
+        EXPECT_LE((speed - 0.005) * (elapsed - 0.005), seconds[block] + 1e-3) << log[block * 6 + 4].toStdString();
+        EXPECT_GE((speed + 0.005) * (elapsed + 0.005), seconds[block] - 1e-3) << log[block * 6 + 4].toStdString();
     }
     EXPECT_EQ(log[18], kSeparator);
     EXPECT_TRUE(Matches(log[19], R"(Total time elapsed \d+\.\d\d secs, overall speed \d+\.\d\dx\.)")) << log[19].toStdString();
@@ -95,6 +113,25 @@ TEST_F(BatchDriver, ThreeTasksLogThreeBlocksAndTheTotal)
     EXPECT_EQ(m_state.Caption(), QStringLiteral("Converting 3/3"));
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
         EXPECT_TRUE(DecodeMp3(OutPath(QString::fromUtf8(name))).ok) << name;
+
+    // The batch percentage only grows, each file's last report tells the share of the batch done, and
+    // the batch ends at exactly 100.
+    std::vector<float> fileEnds;
+    float previous = 0;
+    for (const auto& report : m_state.ProgressReports()) {
+        EXPECT_GE(report.batchPercent, previous);
+        EXPECT_LE(report.batchPercent, 100.0f);
+        previous = report.batchPercent;
+        if (report.synchronous) {
+            EXPECT_FLOAT_EQ(report.filePercent, 100.0f);
+            fileEnds.push_back(report.batchPercent);
+        }
+    }
+    ASSERT_EQ(fileEnds.size(), 3u);
+    const double total = seconds[0] + seconds[1] + seconds[2];
+    EXPECT_NEAR(fileEnds[0], 100 * seconds[0] / total, 0.01);
+    EXPECT_NEAR(fileEnds[1], 100 * (seconds[0] + seconds[1]) / total, 0.01);
+    EXPECT_FLOAT_EQ(fileEnds[2], 100.0f);
 }
 
 struct TakenName {
