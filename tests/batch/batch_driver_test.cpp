@@ -1,4 +1,5 @@
 #include "batch_fixture.h"
+#include "engine/stall_watch.h"
 #include "lame_enc/lame_enc.h"
 #include "platform/shared_module.h"
 #include "support/mp3_probe.h"
@@ -246,6 +247,68 @@ TEST_F(BatchDriver, PauseHoldsTheEncoderAndResumeFinishesTheFile)
     WaitForTheBatch();
     EXPECT_EQ(m_state.DoneCount(), 1);
     EXPECT_EQ(DecodeMp3(OutPath(QStringLiteral("paused.mp3"))).Frames(), 44100 * 30);
+}
+
+// A pause of any length never turns a file into an error, also one that holds the encoder after the
+// source has been read to its end.
+TEST_F(BatchDriver, PauseLongerThanTheStallTimeKeepsTheFile)
+{
+    Fill({TaskFor(ShortSource(QStringLiteral("held.wav")))});
+    m_state.m_bPaused.Set(true);
+    StartAndWaitFor([this] { return !m_state.LogLines().empty(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(StallWatch::kStallTimeoutMs) + 1s);
+    m_state.m_bPaused.Set(false);
+    WaitForTheBatch();
+    EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: OK.")) << LogTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(DecodeMp3(OutPath(QStringLiteral("held.mp3"))).ok);
+}
+
+// An encoder that stands in its call longer than the stall time, as a write to a slow disk does: a slow
+// file, never a stalled one. Once the batch is stopped, a call that still does not return is named in
+// the log and waited for.
+class HeldEncoder : public BatchDriver {
+protected:
+    HeldEncoder()
+    {
+        SetEncoderModuleName("lame_enc_failing.so");  // forwards every call while QUORBEL_STUB_FAIL is unset
+        QFile(m_hold).open(QIODevice::WriteOnly);
+        qputenv("QUORBEL_STUB_HOLD", QFile::encodeName(m_hold));
+    }
+    ~HeldEncoder() override { qunsetenv("QUORBEL_STUB_HOLD"); }
+
+    void StartHeld(const QString& name)
+    {
+        Fill({TaskFor(ShortSource(name))});
+        StartAndWaitFor([this] { return QFileInfo::exists(m_hold + QStringLiteral(".held")); });
+    }
+
+    const QString m_hold = m_dir.filePath(QStringLiteral("hold"));
+};
+
+TEST_F(HeldEncoder, SlowButMovingFileIsNeverStopped)
+{
+    StartHeld(QStringLiteral("slow.wav"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(StallWatch::kStallTimeoutMs) + 1s);
+    QFile::remove(m_hold);
+    WaitForTheBatch();
+    EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: OK.")) << LogTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(DecodeMp3(OutPath(QStringLiteral("slow.mp3"))).ok);
+}
+
+TEST_F(HeldEncoder, StageStuckAfterAStopIsNamedAndAwaited)
+{
+    StartHeld(QStringLiteral("stuck.wav"));
+    m_state.m_bRunning.Set(false);
+    const QString named = QStringLiteral("Still waiting for the encoder thread to end");
+    for (int i = 0; i < 300 && !LogTexts().contains(named); ++i)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(LogTexts().contains(named)) << LogTexts().join(u'\n').toStdString();
+    EXPECT_FALSE(m_state.m_pBatchThread.Get()->Wait(0)) << "the batch keeps the file's task for its stuck stage";
+
+    QFile::remove(m_hold);
+    WaitForTheBatch();
+    EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: ERROR."));
+    EXPECT_TRUE(HasInfoTag(OutPath(QStringLiteral("stuck.mp3")))) << "the stage still closes and tags its file";
 }
 
 TEST_F(BatchDriver, PercentagesStayFiniteWhenNothingIsExpected)

@@ -1,12 +1,19 @@
 // Stand-ins for the encoder module: they forward to the real one, and fail, or lack entry points,
-// as the tests need. QUORBEL_STUB_FAIL=init|encode|deinit|tag picks the failing call. Each keeps the
+// as the tests need. QUORBEL_STUB_FAIL=init|encode|deinit|tag picks the failing call. With
+// QUORBEL_STUB_HOLD=<path>, an encode call waits while a file exists at <path> (two minutes at most), as a
+// write to a slow or hung disk does, and marks that it waits by creating <path>.held. Each keeps the
 // record its last stream was opened with, for tests of what the encoder stage asks for.
 #include "lame_enc/lame_enc.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -24,6 +31,21 @@ bool FailsAt(const char* call)
     const char* fail = std::getenv("QUORBEL_STUB_FAIL");
     return fail && std::strcmp(fail, call) == 0;
 }
+
+#ifndef STUB_WITHOUT_ENCODE
+void HoldWhileAsked()
+{
+    const char* hold = std::getenv("QUORBEL_STUB_HOLD");
+    if (!hold || ::access(hold, F_OK) != 0)
+        return;
+    const int marker = ::open((std::string(hold) + ".held").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (marker >= 0)
+        ::close(marker);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (::access(hold, F_OK) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+#endif
 
 template <typename Entry>
 Entry Real(const char* name)
@@ -55,6 +77,7 @@ BE_ERR beEncodeChunkFloatS16NI(HBE_STREAM stream, uint32_t samples, const float*
 {
     if (FailsAt("encode"))
         return kInjectedError;
+    HoldWhileAsked();
     return Real<BEENCODECHUNKFLOATS16NI>("beEncodeChunkFloatS16NI")(stream, samples, left, right, output, produced);
 }
 #endif
