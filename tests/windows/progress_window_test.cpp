@@ -16,6 +16,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -165,6 +166,42 @@ private slots:
         const DecodedMp3 decoded = DecodeMp3(partial);
         QVERIFY(decoded.ok);
         QVERIFY(decoded.Frames() > 0 && decoded.Frames() < 44100LL * 60);
+    }
+
+    // A stage stuck in a write of a disk that does not answer (an encoder held in its call stands in):
+    // Cancel closes the window within its bounded waits and names the stage in the log; the window then
+    // stays, hidden and alive with the rings, until the stage ends, even when its owner goes first.
+    void cancelWhileAStageIsStuckClosesAndKeepsTheWindowUntilItEnds()
+    {
+        const QString hold = m_dir->filePath(QStringLiteral("hold"));
+        QFile(hold).open(QIODevice::WriteOnly);
+        qputenv("QUORBEL_STUB_HOLD", QFile::encodeName(hold));
+        const auto release = qScopeGuard([&hold] {
+            QFile::remove(hold);
+            qunsetenv("QUORBEL_STUB_HOLD");
+        });
+        SetEncoderModuleName("lame_enc_failing.so");  // forwards every call while QUORBEL_STUB_FAIL is unset
+        AddSource(QStringLiteral("stuck.wav"), 1.0);
+        m_dlg->open();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(hold + QStringLiteral(".held")), kBatchTimeoutMs);
+
+        AnswerNextMessageBox(QMessageBox::Yes);
+        QTest::mouseClick(Button(QStringLiteral("Cancel")), Qt::LeftButton);
+        QVERIFY(!m_dlg->isVisible());
+        QVERIFY(LogTexts().contains(QStringLiteral("Still waiting for the encoder thread to end")));
+
+        const QPointer<CConvProg> awaiting = m_dlg.get();
+        CConvProg::ReleaseWhenWorkersEnd(std::move(m_dlg));
+        m_owner.reset();
+        QTest::qWait(300);
+        QVERIFY(awaiting);
+        QVERIFY(CConvProg::WorkersStillEnding());
+        QVERIFY(g_pEffectsRing != nullptr);
+
+        QFile::remove(hold);
+        QTRY_VERIFY_WITH_TIMEOUT(!awaiting, kBatchTimeoutMs);
+        QVERIFY(!CConvProg::WorkersStillEnding());
+        QVERIFY(HasInfoTag(g_encoderSettings.DesDir + QStringLiteral("stuck.mp3")));
     }
 
     void cancelAfterTheEndClosesWithoutAQuestion()
