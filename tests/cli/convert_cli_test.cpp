@@ -132,6 +132,30 @@ TEST_F(ConvertCli, FailedBatchExitsWithOne)
     EXPECT_TRUE(result.out.contains(QStringLiteral("Fail to create folder %1/blocked/out !").arg(m_dir.path()))) << result.out.toStdString();
 }
 
+// A stage stuck in a write of a disk that does not answer (an encoder module that holds its call stands in,
+// beside a copy of the program): after Ctrl+C the command names the stage and ends within its bound,
+// without the stuck thread, instead of waiting for it for ever.
+TEST_F(ConvertCli, InterruptWhileAStageIsStuckEndsTheCommand)
+{
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("bin"))));
+    const QString program = Path(QStringLiteral("bin/quorbel-convert"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORBEL_CONVERT), program));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORBEL_HOLDING_MODULE), Path(QStringLiteral("bin/lame_enc.so"))));
+    const QString hold = Path(QStringLiteral("hold"));
+    QFile(hold).open(QIODevice::WriteOnly);
+    qputenv("QUORBEL_STUB_HOLD", QFile::encodeName(hold));
+
+    const ToolResult result = RunTool(program, {QStringLiteral("-o"), Path(QStringLiteral("out")), Path(QStringLiteral("tone.wav"))},
+                                      std::chrono::minutes(1),
+                                      [&hold] { return QFileInfo::exists(hold + QStringLiteral(".held")); });
+    qunsetenv("QUORBEL_STUB_HOLD");
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.out.contains("Still waiting for the encoder thread to end")) << result.out.toStdString();
+    EXPECT_TRUE(result.err.contains("a conversion thread is stuck in a read or write; quitting without it"))
+        << result.err.toStdString();
+}
+
 // Inputs no one here wrote: each ends promptly with its message and exit status, or converts where it
 // should. Each run is bounded, so that a hang fails its row.
 struct HardInputCase {

@@ -13,7 +13,8 @@
 
 #include <vector>
 
-ToolResult RunTool(const QString& program, const QStringList& arguments, std::chrono::milliseconds bound)
+ToolResult RunTool(const QString& program, const QStringList& arguments, std::chrono::milliseconds bound,
+                   const std::function<bool()>& interruptWhen)
 {
     ToolResult result;
     QTemporaryDir dir;
@@ -40,6 +41,7 @@ ToolResult RunTool(const QString& program, const QStringList& arguments, std::ch
     }
     int status = 0;
     const QDeadlineTimer deadline(bound);
+    bool interrupted = false;
     for (;;) {
         const pid_t ended = ::waitpid(child, &status, WNOHANG);
         if (ended == child)
@@ -52,6 +54,10 @@ ToolResult RunTool(const QString& program, const QStringList& arguments, std::ch
             }
             result.timedOut = true;
             break;
+        }
+        if (interruptWhen && !interrupted && interruptWhen()) {
+            ::kill(child, SIGINT);
+            interrupted = true;
         }
         QThread::msleep(5);
     }
