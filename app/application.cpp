@@ -2,9 +2,12 @@
 
 #include "app/application_setup.h"
 #include "app/single_instance.h"
+#include "batch/progress_window.h"
 #include "filelist/main_window.h"
 
 #include <QApplication>
+
+#include <cstdlib>
 
 namespace {
 
@@ -27,5 +30,9 @@ int CNorvApp::Run(int argc, char** argv)
     QObject::connect(&instance, &CSingleInstance::activationRequested, mainWindow.get(),
                      [window = mainWindow.get()] { BringToFront(window); });
     mainWindow->exec();
+    // A conversion stage stuck in a read or write of a disk that does not answer still uses its batch's
+    // window and the sample rings: the program ends without tearing them down under it.
+    if (CConvProg::WorkersStillEnding())
+        std::_Exit(0);
     return 0;
 }
