@@ -70,7 +70,7 @@ void CProcessing::OnShowTimer()
     }
 }
 
-// The dialog stays up: the loader finishes the file in hand, then ends the load, which hides it.
+// The dialog stays up until the host has ended the load, which hides it.
 void CProcessing::CancelLoad()
 {
     g_listBusy = 1;

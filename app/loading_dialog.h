@@ -10,7 +10,7 @@ class QPushButton;
 class CLoadingHost {
 public:
     virtual ~CLoadingHost() = default;
-    // Clears the host's loading flag, which the loader checks between files.
+    // Clears the host's loading flag; the host ends its load in the window soon after, on the window thread.
     virtual void ClearLoading() = 0;
 };
 

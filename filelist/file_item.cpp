@@ -4,11 +4,11 @@
 #include "filelist/status_pane.h"
 #include "ui/report_ctrl.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileIconProvider>
-#include <QMimeDatabase>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeDatabase>
 
 const std::array<FileListColumn, kFileListColumnCount> kFileListColumns{{
     {u"Name", kReportAlignLeft, 150},
@@ -69,106 +69,82 @@ QString SelectionText(int selected, double sizeMB, double duration)
     return QString::asprintf("%d file(s) selected, %.2f MB   ", selected, sizeMB) + DurationText(duration);
 }
 
-int CNorvDlg::OnAddRow()
+std::optional<LoadedRow> ReadLoadedRow(const QString& path)
 {
-    const int row = m_pList->InsertItem(m_pList->CountItems(RS_ANY), QString());
-    m_pList->SetItemData(row, reinterpret_cast<quintptr>(new FileItemInfo{}));
-    return 0;
+    const QFileInfo found(path);
+    if (!found.exists() || found.isDir())
+        return std::nullopt;
+    LoadedRow row;
+    FileItemInfo& info = row.info;
+    row.fullPath = found.absoluteFilePath();
+    const QString fileName = found.fileName();
+    row.texts[kColName] = fileName;
+    row.texts[kColPath] = row.fullPath.left(row.fullPath.lastIndexOf(u'/') + 1);
+    // By the name alone: what is no regular file is never read, since a FIFO's read waits.
+    row.iconKind = found.isFile() ? QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension).name()
+                                  : kNotRegularIconKind;
+    info.m_dSizeMB = static_cast<double>(static_cast<std::uint64_t>(found.size())) / 1048576.0;
+    info.m_nType = FileTypeOf(fileName);
+    row.texts[kColType] = fileName.mid(fileName.lastIndexOf(u'.') + 1).toUpper();
+    row.texts[kColModified] = ModifiedText(found.lastModified());
+
+    // A WAV file whose header reads is opened once; only when it does not is the open checked, which tells
+    // a header libsndfile cannot read (told in a box) from a file that cannot be opened at all.
+    const bool bHeaderRead = info.m_nType == kFileTypeWav && ProbeAudioHeader(row.fullPath, info);
+    if (!bHeaderRead && info.m_nType == kFileTypeWav && CanOpenForReading(row.fullPath) == 0)
+        row.headerUnreadable = true;
+    if (!bHeaderRead || info.m_nChannels == 0 || info.m_nSampleRate == 0 || info.m_nSamples == 0)
+        info.m_bInvalid = 1;
+    if (info.m_bInvalid != 0) {
+        row.texts[kColType] = QStringLiteral("Unknown");
+        return row;
+    }
+    if (static_cast<long long>(info.m_dDuration) != 0)
+        row.texts[kColDuration] = DurationText(info.m_dDuration);
+    row.texts[kColChannel] = ChannelText(info.m_nChannels);
+    row.texts[kColFrequency] = QStringLiteral("%1 Hz").arg(info.m_nSampleRate);
+    return row;
 }
 
-int CNorvDlg::SmallIconIndex(const QFileInfo& file)
+int CNorvDlg::SmallIconIndex(const QString& kind)
 {
-    // Files of one kind share one image, looked up once: the lookup decodes the theme's images. What is no
-    // regular file gets the plain file image unseen, since the lookup may read it and a FIFO's read waits.
-    const bool regular = file.isFile();
-    const QString kind = regular ? QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).name()
-                                 : QStringLiteral("inode/x-not-regular");
+    // Files of one kind share one image, looked up once: the lookup decodes the theme's images. It goes by
+    // the kind's name, never by the file, which only the loader thread touches.
     if (const auto found = m_iconIndexByKind.constFind(kind); found != m_iconIndexByKind.constEnd())
         return *found;
-    m_smallIcons.append(regular ? QFileIconProvider().icon(file) : QFileIconProvider().icon(QAbstractFileIconProvider::File));
+    const QIcon plain = QFileIconProvider().icon(QAbstractFileIconProvider::File);
+    const QMimeType type = QMimeDatabase().mimeTypeForName(kind);
+    m_smallIcons.append(kind == kNotRegularIconKind || !type.isValid()
+                            ? plain
+                            : QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(), plain)));
     const auto index = static_cast<int>(m_smallIcons.size() - 1);
     m_iconIndexByKind.insert(kind, index);
     return index;
 }
 
-void CNorvDlg::FillRow(const QFileInfo& found, int& iconCache)
+void CNorvDlg::AddLoadedRow(const LoadedRow& loaded)
 {
-    OnWindowThread([this] {
-        QEvent request{QEvent::Type(WM_FILELIST_ADDROW)};
-        QCoreApplication::sendEvent(this, &request);
-    });
-    {
-        const std::lock_guard lock(m_totalsLock);
-        ++m_nFileCount;
+    const int row = m_pList->InsertItem(m_pList->CountItems(RS_ANY), QString());
+    m_pList->SetItemData(row, reinterpret_cast<quintptr>(new FileItemInfo(loaded.info)));
+    for (int column = 0; column < kFileListColumnCount; ++column) {
+        if (!loaded.texts[column].isEmpty())
+            m_pList->SetItemText(row, column, loaded.texts[column]);
     }
-    m_nCurrentRow = m_pList->CountItems(RS_ANY) - 1;
-    FileItemInfo& info = RowInfo(*m_pList, m_nCurrentRow);
-
-    const QString fullPath = found.absoluteFilePath();
-    m_pList->SetItemText(m_nCurrentRow, kColName, found.fileName());
-    m_pLoadingDlg->SetTitle(QStringLiteral("Reading  ") + fullPath);
-    m_pList->SetItemText(m_nCurrentRow, kColPath, fullPath.left(fullPath.lastIndexOf(u'/') + 1));
-
-    if (iconCache == -1)
-        iconCache = OnWindowThread([this, &found] { return SmallIconIndex(found); });
-    m_pList->SetItemImage(m_nCurrentRow, kColName, iconCache);
-
-    info.m_dSizeMB = static_cast<double>(static_cast<std::uint64_t>(found.size())) / 1048576.0;
-    m_pList->SetItemNumber(m_nCurrentRow, kColSize, info.m_dSizeMB, 2);
-    {
-        const std::lock_guard lock(m_totalsLock);
-        m_dTotalSizeMB += info.m_dSizeMB;
-    }
-
-    const QString fileName = found.fileName();
-    info.m_nType = FileTypeOf(fileName);
-    m_pList->SetItemText(m_nCurrentRow, kColType, fileName.mid(fileName.lastIndexOf(u'.') + 1).toUpper());
-
-    m_pList->SetItemText(m_nCurrentRow, kColModified, ModifiedText(found.lastModified()));
-    ShowAudioColumns(fullPath);
-}
-
-void CNorvDlg::ShowAudioColumns(const QString& fullPath)
-{
-    const int row = m_nCurrentRow;
-    FileItemInfo& info = RowInfo(*m_pList, row);
-    for (const int column : {kColDuration, kColFrequency, kColChannel})
-        m_pList->SetItemText(row, column, QString());
-
-    if (CanOpenForReading(fullPath) != 0) {
-        info.m_bInvalid = 1;
-    } else {
-        if (info.m_nType == kFileTypeWav)
-            ProbeRow(fullPath);
-        if (info.m_nChannels == 0 || info.m_nSampleRate == 0 || info.m_nSamples == 0)
-            info.m_bInvalid = 1;
-    }
-    if (info.m_bInvalid != 0) {
-        m_pList->SetItemText(row, kColType, QStringLiteral("Unknown"));
+    m_pList->SetItemImage(row, kColName, SmallIconIndex(loaded.iconKind));
+    m_pList->SetItemNumber(row, kColSize, loaded.info.m_dSizeMB, 2);
+    if (loaded.info.m_bInvalid != 0)
         m_pList->SetItemTextColor(row, kColType, kUnknownTypeColor, true);
-        return;
-    }
-    if (static_cast<long long>(info.m_dDuration) != 0)
-        m_pList->SetItemText(row, kColDuration, DurationText(info.m_dDuration));
-    m_pList->SetItemText(row, kColChannel, ChannelText(info.m_nChannels));
-    m_pList->SetItemText(row, kColFrequency, QStringLiteral("%1 Hz").arg(info.m_nSampleRate));
+    const std::lock_guard lock(m_totalsLock);
+    ++m_nFileCount;
+    m_dTotalSizeMB += loaded.info.m_dSizeMB;
+    m_dTotalDuration += loaded.info.m_dDuration;
 }
 
-void CNorvDlg::ProbeRow(const QString& fullPath)
+void CNorvDlg::TellHeaderUnreadable(const QString& fullPath)
 {
-    FileItemInfo& info = RowInfo(*m_pList, m_nCurrentRow);
-    if (ProbeAudioHeader(fullPath, info)) {
-        const std::lock_guard lock(m_totalsLock);
-        m_dTotalDuration += info.m_dDuration;
-        return;
-    }
-    // The box belongs to the window thread; the loader waits here until it is dismissed.
-    OnWindowThread([this, &fullPath] {
-        QMessageBox box(QMessageBox::NoIcon, kAppTitle,
-                        QStringLiteral("Error : could not open file : %1").arg(fullPath), QMessageBox::Ok, this);
-        box.exec();
-    });
-    info.m_bInvalid = 1;
+    QMessageBox box(QMessageBox::NoIcon, kAppTitle, QStringLiteral("Error : could not open file : %1").arg(fullPath),
+                    QMessageBox::Ok, this);
+    box.exec();
 }
 
 QString CNorvDlg::ListTotalsText() const

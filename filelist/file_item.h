@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // One column of the file list as the main window inserts it; the width is the default without a saved layout.
 struct FileListColumn {
@@ -27,6 +28,23 @@ enum : int {
 };
 
 extern const std::array<FileListColumn, kFileListColumnCount> kFileListColumns;
+
+// The icon kind of whatever is no regular file: it gets the plain file image, looked up without the file.
+inline const QString kNotRegularIconKind = QStringLiteral("inode/x-not-regular");
+
+// A listed file as the loader thread read it: everything its row shows, so that the window fills the row
+// without touching the file.
+struct LoadedRow {
+    std::array<QString, kFileListColumnCount> texts;  // the Size column is shown from info.m_dSizeMB
+    FileItemInfo info;
+    QString fullPath;
+    QString iconKind;  // the MIME type by extension, or kNotRegularIconKind
+    bool headerUnreadable = false;  // a WAV file libsndfile cannot read: the window says so in a box
+};
+
+// Loader thread: stats, opens and probes `path`; nothing for a path that is gone or is a folder. A FIFO, a
+// device or a socket is an invalid row, never opened.
+std::optional<LoadedRow> ReadLoadedRow(const QString& path);
 
 class CReportCtrl;
 class QDateTime;

@@ -120,6 +120,7 @@ CNorvDlg::CNorvDlg(QWidget* parent)
 
     m_statusTimer.setSingleShot(true);
     connect(&m_statusTimer, &QTimer::timeout, this, &CNorvDlg::ShowListTotals);
+    connect(&m_takeRowsTimer, &QTimer::timeout, this, &CNorvDlg::AddLoadedRows);
     m_layoutTimer.setSingleShot(true);
     connect(&m_layoutTimer, &QTimer::timeout, this, &CNorvDlg::RecalcLayout);
 
@@ -143,7 +144,7 @@ CNorvDlg::CNorvDlg(QWidget* parent)
 
 CNorvDlg::~CNorvDlg()
 {
-    StopLoad();
+    LetGoOfLoaderBeforeClose();
     for (int row = 0; row < m_pList->CountItems(RS_ANY); ++row)
         delete &RowInfo(*m_pList, row);
     if (m_bClosing == 0)
@@ -269,9 +270,6 @@ void CNorvDlg::OnAbout()
 bool CNorvDlg::event(QEvent* event)
 {
     switch (static_cast<int>(event->type())) {
-    case WM_FILELIST_ADDROW:
-        OnAddRow();
-        return true;
     case WM_REPORT_EDITCOMMITTED: {
         const auto* committed = static_cast<ReportEditCommittedEvent*>(event);
         OnEditCommitted(committed->Row(), committed->Column());

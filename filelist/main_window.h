@@ -4,23 +4,21 @@
 #include "batch/source_probe.h"
 #include "ui/resize_dlg.h"
 
-#include <QFileInfo>
 #include <QIcon>
 #include <QHash>
 #include <QList>
-#include <QMetaObject>
 #include <QStringList>
-#include <QThread>
 #include <QTimer>
 
 #include <atomic>
-#include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
-#include <type_traits>
 #include <vector>
 
 class CConvProg;
+class CLoadJob;
+struct LoadedRow;
 class CReportCtrl;
 class CStatusPane;
 class QLabel;
@@ -29,8 +27,6 @@ class QAction;
 class QToolBar;
 class QUrl;
 
-// Sent by the loader thread, synchronously, to append an empty row; the event type keeps the system's number.
-inline constexpr int WM_FILELIST_ADDROW = 1125;
 inline const QString kAppTitle = QStringLiteral("Quorbel");
 // Command ids of the window's keys, toolbar and row context menu.
 inline constexpr int ID_FILE_OPEN = 32780;
@@ -64,6 +60,9 @@ public:
     std::function<QStringList(QWidget* owner)> chooseFiles;
     // Runs a filled progress window; modally unless a test replaces it.
     std::function<void(CConvProg& progress)> runBatch;
+    // Called on the loader thread before each file is read, when set; a test blocks it to stand in for a
+    // stalled mount. A load keeps its own copy.
+    std::function<void(const QString& path)> beforeProbe;
 
     CReportCtrl* List() const { return m_pList; }
     QLabel* StatusPane(int pane) const;
@@ -74,9 +73,9 @@ public:
     void OnAddFiles();
     // Adds dropped WAV files, and the WAV files directly inside dropped folders, as Add Files would.
     void AddDroppedFiles(const QList<QUrl>& urls);
-    // Waits for the loader thread of the last Add Files to end, serving its requests meanwhile. A load
-    // that was told to stop ends after the file it is filling.
-    void WaitForLoaderThread();
+    // Waits until the last Add Files has ended in the window and its loader thread has ended, serving the
+    // window's events but not user input meanwhile; false when `nTimeoutMs` passed first.
+    bool WaitForLoaderThread(int nTimeoutMs = 30000);
 
     void OnOpen();
     void OnProperties();
@@ -93,7 +92,9 @@ public:
     // Pane 2: the settings summary as text and tooltip.
     void ShowSettingsSummary();
 
-    void ClearLoading() override { m_bLoading.store(0, std::memory_order_release); }
+    // The loading dialog's Cancel: the load ends in the window once the row in hand is filled, whatever the
+    // loader thread is doing.
+    void ClearLoading() override;
     void UpdateStatusTexts();
     void UpdateSelectionText();
 
@@ -122,21 +123,27 @@ private:
     void SplitStatusBar();
     void OnClose();
 
-    // Loader thread; `dropped` are the files to add, or empty to ask the user for them.
+    // The load: `dropped` are the files to add, or empty to ask the user for them. The loader thread reads
+    // the files; the window only adds the rows it hands over.
     void StartLoader(const QStringList& dropped);
-    void LoadFiles(const QStringList& dropped);
     void BeginLoadingUi();
+    // Adds the rows the loader has handed over, for a few milliseconds at most, and ends the load after
+    // the last one.
+    void AddLoadedRows();
+    void AddLoadedRow(const LoadedRow& loaded);
+    int SmallIconIndex(const QString& kind);
+    void TellHeaderUnreadable(const QString& fullPath);
+    // Lets go of the loader thread, which stops at its next check, and ends the load in the window.
+    void EndLoad(bool bFailed);
     void EndOfLoad();
-    void FillRow(const QFileInfo& found, int& iconCache);
-    void ShowAudioColumns(const QString& fullPath);
-    void ProbeRow(const QString& fullPath);
+    void TellLoadFailed(bool bBegun);
+    // Ends a running load in the window at once, without waiting for the loader thread.
+    void StopLoad();
+    // Closing: a stopped loader gets a moment to end; one stuck in a file's I/O ends later by itself.
+    void LetGoOfLoaderBeforeClose();
 
-    // Window thread.
-    int OnAddRow();
-    int SmallIconIndex(const QFileInfo& file);
     void ShowListTotals();
     void SetHeaderArrows(int column, int ascending);
-    void StopLoad();
     QString FullPathOf(int row) const;
     // The row that holds `info` now, or -1; rows move when a load ends and sorts.
     int RowOf(const FileItemInfo* info) const;
@@ -148,11 +155,6 @@ private:
     void OnContextMenu(const QPoint& position);
     void OnDoubleClick();
 
-    // Runs `action` on the window thread and waits for it; direct when already there.
-    // An exception on the window thread is rethrown in the caller, so the loader's failure path sees it.
-    template <typename Action>
-    auto OnWindowThread(Action action) -> std::invoke_result_t<Action>;
-
     CReportCtrl* m_pList;
     QToolBar* m_pToolBar;
     QStatusBar* m_pStatusBar;
@@ -162,19 +164,21 @@ private:
     QHash<QString, int> m_iconIndexByKind;  // MIME type name to its image in m_smallIcons
     QList<QIcon> m_headerIcons;  // none, ascending, descending
     QTimer m_statusTimer;
+    QTimer m_takeRowsTimer;  // runs while a load runs
     QTimer m_layoutTimer;  // one layout a second after the window was first placed
     bool m_bFirstMove = true;
     int m_bClosing = 0;  // set by the first close request
-    QThread* m_pLoaderThread = nullptr;
+    // The running load, from Add Files until it ends in the window; window thread only.
+    std::shared_ptr<CLoadJob> m_pLoadJob;
+    // The last loader thread, until it ends (it holds its load); window thread only.
+    std::weak_ptr<CLoadJob> m_pLastLoader;
 
-    // 1 while a load runs (and while the removal and selection commands work); any thread clears it to stop
-    // the load at its next check. Release stores, acquire loads.
+    // 1 while a load runs in the window (and while the removal and selection commands work); cleared to end
+    // it. Release stores, acquire loads.
     std::atomic<int> m_bLoading{0};
-    // The row being filled, on the window thread at the loader's request.
-    int m_nCurrentRow = -1;
 
-    // The list totals: added to by the loader thread, taken from by the removal commands on the window
-    // thread; every update and every read holds m_totalsLock so that none is lost.
+    // The list totals: added to as the window adds loaded rows, taken from by the removal commands; every
+    // update and every read holds m_totalsLock, so that the totals text may be read from any thread.
     mutable std::mutex m_totalsLock;
     int m_nFileCount = 0;
     double m_dTotalSizeMB = 0;
@@ -183,41 +187,3 @@ private:
 
 // The main window while it exists; the dialogs it opens reach it through this.
 extern CNorvDlg* g_pMainDlg;
-
-template <typename Action>
-auto CNorvDlg::OnWindowThread(Action action) -> std::invoke_result_t<Action>
-{
-    using Result = std::invoke_result_t<Action>;
-    if (QThread::currentThread() == thread())
-        return action();
-    std::exception_ptr error;
-    if constexpr (std::is_void_v<Result>) {
-        QMetaObject::invokeMethod(
-            this,
-            [&] {
-                try {
-                    action();
-                } catch (...) {
-                    error = std::current_exception();
-                }
-            },
-            Qt::BlockingQueuedConnection);
-        if (error)
-            std::rethrow_exception(error);
-    } else {
-        Result result{};
-        QMetaObject::invokeMethod(
-            this,
-            [&] {
-                try {
-                    result = action();
-                } catch (...) {
-                    error = std::current_exception();
-                }
-            },
-            Qt::BlockingQueuedConnection);
-        if (error)
-            std::rethrow_exception(error);
-        return result;
-    }
-}

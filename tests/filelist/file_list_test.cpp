@@ -5,6 +5,7 @@
 #include "filelist/main_window.h"
 #include "ui/report_ctrl.h"
 #include "settings/encoder_settings.h"
+#include "support/main_window_fixture.h"
 #include "support/modal_answer.h"
 #include "support/window_test_main.h"
 #include "ui/app_profile.h"
@@ -386,20 +387,24 @@ private slots:
     void deleteDuringALoadEndsItAndKeepsTheTotals()
     {
         const QStringList paths = SilentFiles(5);
-        // The user selects the first row and presses Delete while the third file is being added.
-        connect(List()->model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        // The user selects the first row and presses Delete once three rows are in, the fourth file's read
+        // held up until then, so that the load still runs.
+        const auto gate = std::make_shared<StalledProbe>(u"f3.wav"_s);
+        m_dlg->beforeProbe = StalledProbe::Hook(gate);
+        connect(List()->model(), &QAbstractItemModel::rowsInserted, this, [this, gate] {
             if (List()->model()->rowCount() == 3)
-                QTimer::singleShot(0, this, [this] {
+                QTimer::singleShot(0, this, [this, gate] {
                     ClickRow(0, Qt::NoModifier);
                     QTest::keyClick(List(), Qt::Key_Delete);
+                    gate->Release();
                 });
         });
         AddFiles(paths);
 
-        // The load stops at its next check, which may come only after the files already in hand.
+        // The load ends with the Delete; the file read meanwhile adds nothing.
+        QVERIFY(!gate->GaveUp());
         const int rows = List()->CountItems(RS_ANY);
-        QVERIFY(rows >= 2 && rows <= 4);
-        QVERIFY(!Names().contains(u"f0.wav"_s));
+        QCOMPARE(Names(), (QStringList{u"f1.wav"_s, u"f2.wav"_s}));
         double sizeMB = 0;
         double duration = 0;
         for (int row = 0; row < rows; ++row) {

@@ -1,5 +1,7 @@
 // The file list of the main window as the program builds it, driven as a user drives it: renaming in place
-// while the rows move and scroll, the full texts of cut cells, and reading the rows on a dark desktop.
+// while the rows move and scroll, the full texts of cut cells, reading the rows on a dark desktop, and a load
+// whose file reads hang.
+#include "app/loading_dialog.h"
 #include "filelist/file_item.h"
 #include "filelist/main_window.h"
 #include "support/dark_desktop.h"
@@ -11,10 +13,14 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QWheelEvent>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -146,7 +152,76 @@ private slots:
         QVERIFY2(contrast >= 3.0, qPrintable(u"text at a contrast of %1 to its field"_s.arg(contrast)));
     }
 
+    // Cancel while the loader hangs in a file's read: the load ends in the window at once, the rows added so
+    // far stay and the list answers; the read that returns later adds nothing.
+    void cancelDuringAStalledProbeEndsTheLoad()
+    {
+        const auto gate = std::make_shared<StalledProbe>(u"c.wav"_s);
+        StartStalledLoad(gate, WriteWavs({u"a.wav"_s, u"b.wav"_s, u"c.wav"_s, u"d.wav"_s}));
+        QTRY_COMPARE(m_fx.List().CountItems(RS_ANY), 2);
+
+        CancelInLoadingDialog();
+        QTRY_COMPARE(m_fx.Window().windowTitle(), u"Quorbel"_s);
+        QVERIFY(LoadingDialog().isHidden());
+        QCOMPARE(m_fx.ColumnTexts(kColName), (QStringList{u"a.wav"_s, u"b.wav"_s}));
+        QCOMPARE(m_fx.Window().StatusPane(0)->text(), u"2 file(s)   0.00 MB   00:00:00"_s);
+        m_fx.ReturnToWindow();
+        QTest::keyClick(&m_fx.List(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(m_fx.List().CountItems(RS_SELECTED), 2);
+
+        gate->Release();
+        QVERIFY(m_fx.Window().WaitForLoaderThread(5000));
+        QCoreApplication::processEvents();
+        QVERIFY(!gate->GaveUp());
+        QCOMPARE(m_fx.ColumnTexts(kColName), (QStringList{u"a.wav"_s, u"b.wav"_s}));
+        QCOMPARE(m_fx.Window().windowTitle(), u"Quorbel"_s);
+    }
+
+    // The window closes while the loader hangs in a file's read, after a Cancel as the user does it, or
+    // destroyed as the program's end destroys it: neither waits for the read.
+    void closingDuringAStalledProbeDoesNotWait_data()
+    {
+        QTest::addColumn<bool>("cancelFirst");
+        QTest::newRow("Cancel, then close") << true;
+        QTest::newRow("destroyed while loading") << false;
+    }
+    void closingDuringAStalledProbeDoesNotWait()
+    {
+        QFETCH(bool, cancelFirst);
+        auto gate = std::make_shared<StalledProbe>(u"b.wav"_s);
+        StartStalledLoad(gate, WriteWavs({u"a.wav"_s, u"b.wav"_s}));
+        if (cancelFirst) {
+            CancelInLoadingDialog();
+            m_fx.Window().close();
+            QTRY_VERIFY(!m_fx.Window().isVisible());
+        }
+        m_fx.DestroyWindow();
+
+        gate->Release();
+        // The gate's only other owner is the loader's copy of the hook, gone when the thread has ended.
+        QTRY_COMPARE(gate.use_count(), 1L);
+        QVERIFY(!gate->GaveUp());
+    }
+
 private:
+    // Add Files with `paths`, the read of the gate's file blocked; returns once the loader is stuck there.
+    void StartStalledLoad(const std::shared_ptr<StalledProbe>& gate, const QStringList& paths)
+    {
+        m_fx.Window().beforeProbe = StalledProbe::Hook(gate);
+        m_fx.Window().chooseFiles = [paths](QWidget*) { return paths; };
+        QTest::keyClick(&m_fx.List(), Qt::Key_F6);
+        QTRY_VERIFY(gate->Reached());
+    }
+
+    CProcessing& LoadingDialog() const { return *m_fx.Window().findChild<CProcessing*>(); }
+
+    // The loading dialog shows when a load lasts; the user presses its Cancel.
+    void CancelInLoadingDialog() const
+    {
+        QTRY_VERIFY(LoadingDialog().isVisible());
+        QTest::mouseClick(LoadingDialog().findChild<QPushButton*>(), Qt::LeftButton);
+    }
+
     // Short WAV files in the test's folder.
     QStringList WriteWavs(const QStringList& names) const
     {

@@ -12,7 +12,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 // The main window as the program builds it, in a fresh profile, with WAV files written by the test and
 // added as a user adds them. Nothing here switches on behaviour the window is responsible for.
@@ -42,6 +46,9 @@ public:
         m_dlg->show();
         QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
     }
+
+    // The window gone, as at the program's end.
+    void DestroyWindow() { m_dlg.reset(); }
 
     // A window manager hands the activation back to the window once a dialog over it has closed; the
     // offscreen platform does not, and keys go only to the active window.
@@ -106,4 +113,53 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<CNorvDlg> m_dlg;
+};
+
+// Stands in for a stalled network mount: the loader's read of the file named `name` blocks until the test
+// releases it. The block has its own bound, so that a window that waits for the loader fails the test
+// instead of hanging it.
+class StalledProbe {
+public:
+    explicit StalledProbe(QString name) : m_strName(std::move(name)) {}
+
+    // For CNorvDlg::beforeProbe; the hook shares the gate, so a loader that outlives the window keeps it.
+    static std::function<void(const QString&)> Hook(const std::shared_ptr<StalledProbe>& gate)
+    {
+        return [gate](const QString& path) { gate->Block(path); };
+    }
+
+    bool Reached() const
+    {
+        const std::lock_guard lock(m_lock);
+        return m_bReached;
+    }
+    // True when the block ended by its own bound instead of by Release.
+    bool GaveUp() const
+    {
+        const std::lock_guard lock(m_lock);
+        return m_bGaveUp;
+    }
+    void Release()
+    {
+        const std::lock_guard lock(m_lock);
+        m_bReleased = true;
+        m_released.notify_all();
+    }
+
+private:
+    void Block(const QString& path)
+    {
+        if (!path.endsWith(u'/' + m_strName))
+            return;
+        std::unique_lock lock(m_lock);
+        m_bReached = true;
+        m_bGaveUp = !m_released.wait_for(lock, std::chrono::seconds(10), [this] { return m_bReleased; });
+    }
+
+    const QString m_strName;
+    mutable std::mutex m_lock;
+    std::condition_variable m_released;
+    bool m_bReached = false;
+    bool m_bReleased = false;
+    bool m_bGaveUp = false;
 };
