@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sndfile.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -77,7 +79,7 @@ QString InvalidReason(const QString& path, FileItemInfo& info)
     if (CanOpenForReading(path))
         return QStringLiteral("cannot be opened for reading");
     if (!ProbeAudioHeader(path, info))
-        return QStringLiteral("not a sound file libsndfile can read");
+        return QStringLiteral("not a sound file libsndfile can read (%1)").arg(QString::fromUtf8(sf_strerror(nullptr)));
     if (info.m_nChannels == 0)
         return QStringLiteral("no channels");
     if (info.m_nSampleRate == 0)

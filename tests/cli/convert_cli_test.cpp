@@ -3,6 +3,7 @@
 #include "support/wav_fixture.h"
 
 #include <QDir>
+#include <QtEndian>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -167,13 +168,34 @@ struct HardInputCase {
     const char* mp3;      // the file that must be written, or nothing
 };
 
-class ConvertCliHardInput : public ConvertCli, public testing::WithParamInterface<HardInputCase> {};
+class ConvertCliHardInput : public ConvertCli, public testing::WithParamInterface<HardInputCase> {
+protected:
+    // A PCM WAV header with more channels than libsndfile reads, and one frame, written by hand since
+    // libsndfile would not write it.
+    static void WriteWideHeader(const QString& path, quint16 channels)
+    {
+        const auto field = [](auto value) {
+            QByteArray bytes(sizeof(value), Qt::Uninitialized);
+            qToLittleEndian(value, bytes.data());
+            return bytes;
+        };
+        const auto blockAlign = static_cast<quint16>(channels * 2);
+        const QByteArray format = field(quint16(1)) + field(channels) + field(quint32(8000)) +
+                                  field(quint32(8000u * blockAlign)) + field(blockAlign) + field(quint16(16));
+        const QByteArray wave = "WAVEfmt " + field(quint32(format.size())) + format + "data" + field(quint32(blockAlign)) +
+                                QByteArray(blockAlign, '\0');
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("RIFF" + field(quint32(wave.size())) + wave);
+    }
+};
 
 TEST_P(ConvertCliHardInput, EndsPromptlyWithItsMessage)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.wav"))).constData(), 0600), 0);
     ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("taken"))));
     ASSERT_TRUE(QFile::link(Path(QStringLiteral("nowhere.mp3")), Path(QStringLiteral("taken/tone.mp3"))));
+    WriteWideHeader(Path(QStringLiteral("wide.wav")), 2000);
     if (GetParam().config)
         WriteConfig(WithDir(GetParam().config));
 
@@ -198,6 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
                     HardInputCase{"only_unusable_files", nullptr,
                                   {QStringLiteral("-o"), QStringLiteral("<dir>/out"), QStringLiteral("<dir>/junk.wav"), QStringLiteral("<dir>/pipe.wav")},
                                   1, "skipping <dir>/junk.wav: not a sound file libsndfile can read", nullptr},
+                    HardInputCase{"more_channels_than_libsndfile_reads", nullptr,
+                                  {QStringLiteral("-o"), QStringLiteral("<dir>/out"), QStringLiteral("<dir>/wide.wav")},
+                                  1, "skipping <dir>/wide.wav: not a sound file libsndfile can read (Too many channels specified.)", nullptr},
                     HardInputCase{"dangling_link_at_the_destination", nullptr,
                                   {QStringLiteral("-o"), QStringLiteral("<dir>/taken"), QStringLiteral("<dir>/tone.wav")},
                                   0, "Destination: <dir>/taken/tone (2).mp3.", "<dir>/taken/tone (2).mp3"},
