@@ -75,18 +75,18 @@ std::vector<FrameMode> Mp3FrameModes(const QString& path)
     for (qsizetype at = 0; at < bytes.size();) {
         if (bytes.size() - at < 4)
             return {};
-        const auto headerByte = [&](int i) { return static_cast<unsigned char>(bytes[at + i]); };
-        const unsigned version = (headerByte(1) >> 3) & 3;  // 3 MPEG-1, 2 MPEG-2, 0 MPEG-2.5
-        const unsigned layer = (headerByte(1) >> 1) & 3;    // 1 is Layer III
-        if (headerByte(0) != 0xFF || (headerByte(1) & 0xE0) != 0xE0 || version == 1 || layer != 1)
+        const auto* header = reinterpret_cast<const unsigned char*>(bytes.constData() + at);
+        const unsigned version = (header[1] >> 3) & 3;  // 3 MPEG-1, 2 MPEG-2, 0 MPEG-2.5
+        const unsigned layer = (header[1] >> 1) & 3;    // 1 is Layer III
+        if (header[0] != 0xFF || (header[1] & 0xE0) != 0xE0 || version == 1 || layer != 1)
             return {};
         const bool mpeg1 = version == 3;
-        const int kbps = (mpeg1 ? kMpeg1Kbps : kMpeg2Kbps)[headerByte(2) >> 4];
-        const int rate = kMpeg1Rates[(headerByte(2) >> 2) & 3] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
+        const int kbps = (mpeg1 ? kMpeg1Kbps : kMpeg2Kbps)[header[2] >> 4];
+        const int rate = kMpeg1Rates[(header[2] >> 2) & 3] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
         if (kbps == 0 || rate == 0)
             return {};
-        modes.push_back(static_cast<FrameMode>(headerByte(3) >> 6));
-        at += (mpeg1 ? 144 : 72) * kbps * 1000 / rate + ((headerByte(2) >> 1) & 1);
+        modes.push_back(static_cast<FrameMode>(header[3] >> 6));
+        at += (mpeg1 ? 144 : 72) * kbps * 1000 / rate + ((header[2] >> 1) & 1);
     }
     return modes;
 }
