@@ -1,5 +1,6 @@
 #include "app/about_dialog.h"
 #include "batch/progress_window.h"
+#include "engine/mp3_encoder.h"
 #include "filelist/file_item.h"
 #include "filelist/main_window.h"
 #include "platform/ini_file.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStandardPaths>
@@ -440,6 +442,44 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!m_fx.List().IsEditing());
         QVERIFY(QFileInfo::exists(Path("out/f0.mp3")));
+    }
+
+    // A conversion whose encoder is stuck in a write of a disk that does not answer (a stand-in module holds
+    // its call) is cancelled; until its stage has ended, a new conversion is refused with a message rather
+    // than started on the rings that stage still uses.
+    void aNewConversionWaitsUntilAStuckOneHasEnded()
+    {
+        g_encoderSettings.DesDir = Path("out") + u'/';
+        AddFiles(WriteWavs(1));
+        const QString hold = Path("hold");
+        QFile(hold).open(QIODevice::WriteOnly);
+        qputenv("QUORBEL_STUB_HOLD", QFile::encodeName(hold));
+        SetEncoderModuleName("lame_enc_failing.so");  // forwards every call while QUORBEL_STUB_FAIL is unset
+        const auto restore = qScopeGuard([&hold] {
+            QFile::remove(hold);
+            qunsetenv("QUORBEL_STUB_HOLD");
+            SetEncoderModuleName(kEncoderModuleName);
+        });
+        m_fx.Window().runBatch = [&hold](CConvProg& progress) {
+            progress.open();
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(hold + u".held"_s), kBatchTimeoutMs);
+            AnswerNextMessageBox(QMessageBox::Yes, nullptr, &progress);
+            QTest::mouseClick(FindButton(progress, u"Cancel"_s), Qt::LeftButton);
+        };
+        QTest::keyClick(&m_fx.List(), Qt::Key_F3);
+        QVERIFY(CConvProg::WorkersStillEnding());
+
+        QString refusal;
+        m_fx.Window().runBatch = [](CConvProg&) { QFAIL("a conversion started while the last one was still ending"); };
+        m_fx.ReturnToWindow();
+        AnswerNextMessageBox(QMessageBox::Ok, &refusal, &m_fx.Window());
+        QTest::keyClick(&m_fx.List(), Qt::Key_F3);
+        QCOMPARE(refusal, u"The last conversion has not ended yet: a disk it reads or writes does not answer. "
+                          u"Try again once it has ended."_s);
+
+        QFile::remove(hold);
+        QTRY_VERIFY_WITH_TIMEOUT(!CConvProg::WorkersStillEnding(), kBatchTimeoutMs);
+        QVERIFY(HasInfoTag(Path("out/f0.mp3")));
     }
 
     // A user's first session from start to close, and the next start: add files, sort by a heading, rename
