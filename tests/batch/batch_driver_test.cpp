@@ -135,6 +135,28 @@ TEST_F(BatchDriver, ThreeTasksLogThreeBlocksAndTheTotal)
     EXPECT_FLOAT_EQ(fileEnds[2], 100.0f);
 }
 
+// Resampled files of odd lengths: the expected counts are the frames the rate changer writes, so that each
+// file ends at exactly 100 and the batch too, never beyond.
+TEST_F(BatchDriver, ResampledBatchEndsAtExactlyOneHundred)
+{
+    std::vector<CConversionTask> tasks;
+    for (const double seconds : {1.37, 0.5113, 0.931})
+        tasks.push_back(TaskFor(Source(QStringLiteral("%1.wav").arg(seconds), 48000, {{1000, 0.5}, {1000, 0.5}}, seconds)));
+    Run(tasks);
+
+    std::vector<float> fileEnds;
+    for (const auto& report : m_state.ProgressReports()) {
+        EXPECT_LE(report.filePercent, 100.0f);
+        EXPECT_LE(report.batchPercent, 100.0f);
+        if (report.synchronous) {
+            EXPECT_EQ(report.filePercent, 100.0f);
+            fileEnds.push_back(report.batchPercent);
+        }
+    }
+    ASSERT_EQ(fileEnds.size(), 3u);
+    EXPECT_EQ(fileEnds.back(), 100.0f);
+}
+
 struct TakenName {
     const char* name;
     bool danglingLink;  // else a file with content
