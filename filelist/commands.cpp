@@ -42,12 +42,9 @@ QString CNorvDlg::FullPathOf(int row) const
 void CNorvDlg::RemoveRow(int row)
 {
     FileItemInfo* info = &RowInfo(*m_pList, row);
-    {
-        const std::lock_guard lock(m_totalsLock);
-        --m_nFileCount;
-        m_dTotalSizeMB -= info->m_dSizeMB;
-        m_dTotalDuration -= info->m_dDuration;
-    }
+    --m_nFileCount;
+    m_dTotalSizeMB -= info->m_dSizeMB;
+    m_dTotalDuration -= info->m_dDuration;
     delete info;
     m_pList->DeleteItem(row, false);
 }
@@ -63,20 +60,17 @@ std::vector<int> CNorvDlg::RowsOf(unsigned filter) const
 
 void CNorvDlg::RemoveRows(unsigned filter)
 {
-    // The load ends first, so that no row is taken away under the loader filling it.
+    // The load ends first, so that no loaded row arrives halfway through the removal.
     StopLoad();
     m_bLoading.store(1, std::memory_order_release);
     // One pass over the records, then one bulk delete: row by row from the top costs the square of the rows.
     std::vector<std::unique_ptr<FileItemInfo>> removed;
     for (const int row : RowsOf(filter))
         removed.emplace_back(&RowInfo(*m_pList, row));
-    {
-        const std::lock_guard lock(m_totalsLock);
-        for (const auto& info : removed) {
-            --m_nFileCount;
-            m_dTotalSizeMB -= info->m_dSizeMB;
-            m_dTotalDuration -= info->m_dDuration;
-        }
+    for (const auto& info : removed) {
+        --m_nFileCount;
+        m_dTotalSizeMB -= info->m_dSizeMB;
+        m_dTotalDuration -= info->m_dDuration;
     }
     m_pList->DeleteItems(filter);
     UpdateStatusTexts();

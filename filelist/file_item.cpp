@@ -134,7 +134,6 @@ void CNorvDlg::AddLoadedRow(const LoadedRow& loaded)
     m_pList->SetItemNumber(row, kColSize, loaded.info.m_dSizeMB, 2);
     if (loaded.info.m_bInvalid != 0)
         m_pList->SetItemTextColor(row, kColType, kUnknownTypeColor, true);
-    const std::lock_guard lock(m_totalsLock);
     ++m_nFileCount;
     m_dTotalSizeMB += loaded.info.m_dSizeMB;
     m_dTotalDuration += loaded.info.m_dDuration;
@@ -149,7 +148,6 @@ void CNorvDlg::TellHeaderUnreadable(const QString& fullPath)
 
 QString CNorvDlg::ListTotalsText() const
 {
-    const std::lock_guard lock(m_totalsLock);
     return TotalsText(m_nFileCount, m_dTotalSizeMB, m_dTotalDuration);
 }
 

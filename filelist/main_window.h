@@ -177,9 +177,7 @@ private:
     // it. Release stores, acquire loads.
     std::atomic<int> m_bLoading{0};
 
-    // The list totals: added to as the window adds loaded rows, taken from by the removal commands; every
-    // update and every read holds m_totalsLock, so that the totals text may be read from any thread.
-    mutable std::mutex m_totalsLock;
+    // The list totals: added to as the window adds loaded rows, taken from by the removal commands.
     int m_nFileCount = 0;
     double m_dTotalSizeMB = 0;
     double m_dTotalDuration = 0;

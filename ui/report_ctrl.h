@@ -18,9 +18,9 @@ class CReportModel;
 // columns hidden by width at the front of the display order; banded colours; a tip while empty; multi-key
 // sorting by column click; in-place editing of cells.
 //
-// Window thread only, except the row operations a loader thread uses (InsertItem, GetItemText, SetItemText,
-// SetItemNumber, SetItemImage, GetItemData, SetItemData, SetItemTextColor, SetItemBkColor, CountItems): called
-// from another thread they run on the window thread and the caller waits, as platform list requests do.
+// Window thread only, except the row operations (InsertItem, GetItemText, SetItemText, SetItemNumber,
+// SetItemImage, GetItemData, SetItemData, SetItemTextColor, SetItemBkColor, CountItems): called from another
+// thread they run on the window thread and the caller waits, as platform list requests do.
 class CReportCtrl : public QTableView {
     Q_OBJECT
 
