@@ -110,6 +110,10 @@ private slots:
         QCOMPARE(List("freqList")->count(), 9);
         QCOMPARE(List("channelList")->count(), 3);
         QCOMPARE(List("bitsList")->count(), 17);
+        QStringList rates;
+        for (int item = 0; item < List("bitsList")->count(); ++item)
+            rates << List("bitsList")->itemText(item).section(u' ', 0, 0, QString::SectionSkipEmpty);
+        QCOMPARE(rates.join(u' '), u"8 16 24 32 40 48 56 64 80 96 112 128 160 192 224 256 320"_s);
         QVERIFY(!Edit()->isEnabled());
     }
 
