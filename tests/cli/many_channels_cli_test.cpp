@@ -53,7 +53,7 @@ TEST_P(ConvertCliManyChannels, EndsConvertedOrRefusedWithItsReason)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, ConvertCliManyChannels, testing::Values(256, 512, 1024),
+INSTANTIATE_TEST_SUITE_P(Counts, ConvertCliManyChannels, testing::Values(256, 300, 512, 1024),
                          [](const testing::TestParamInfo<int>& row) { return std::to_string(row.param) + "_channels"; });
 
 }  // namespace
