@@ -1,9 +1,9 @@
 #include "app/application.h"
 
-#include "app/application_setup.h"
-#include "app/single_instance.h"
-#include "batch/progress_window.h"
-#include "filelist/main_window.h"
+#include "windows/app/application_setup.h"
+#include "windows/app/single_instance.h"
+#include "windows/batch/progress_window.h"
+#include "windows/filelist/main_window.h"
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
 // Decode of a 10-minute 44.1 kHz stereo 16-bit file into the reader ring, drained by a second thread,
 // beside a bare sf_readf_int loop over the same file. Figures are x-realtime, best of three.
-#include "engine/batch_state.h"
-#include "engine/source_reader.h"
-#include "platform/native_path.h"
-#include "support/recording_batch_state.h"
-#include "support/wav_fixture.h"
+#include "core/engine/batch_state.h"
+#include "core/engine/source_reader.h"
+#include "core/platform/native_path.h"
+#include "tests/support/recording_batch_state.h"
+#include "tests/support/wav_fixture.h"
 
 #include <QTemporaryDir>
 

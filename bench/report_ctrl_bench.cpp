@@ -1,8 +1,9 @@
 // The report list with 50,000 rows of file-list texts: filling it as the loader does, sorting by a text and by
 // a numeric column, laying out the row colours, painting, fitting columns to every row, and the heap it takes
 // per row.
-#include "batch/source_probe.h"
+#include "core/batch/source_probe.h"
 #include "ui/report_ctrl.h"
+#include "windows/filelist/file_item.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -103,6 +104,7 @@ int main(int argc, char** argv)
     const std::vector<RowTexts> rows = MakeRows(records);
 
     CReportCtrl list;
+    list.ownerRules = FileListRules();
     const char* const headings[] = {"Name",          "Path",     "Type",      "Size(MB)",
                                     "Last Modified", "Duration", "Frequency", "Channel"};
     const int widths[] = {150, 150, 65, 85, 120, 88, 96, 88};

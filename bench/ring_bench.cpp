@@ -1,6 +1,6 @@
 // Samples per second through one producer and one consumer thread in 4096-frame stereo blocks,
 // beside a plain memcpy of the same bytes.
-#include "engine/ring_buffer.h"
+#include "core/engine/ring_buffer.h"
 
 #include <chrono>
 #include <cstdio>

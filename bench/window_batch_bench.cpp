@@ -1,11 +1,11 @@
 // A batch of short files converted in the progress window, built and run as the convert command runs it,
 // beside quorbel-convert on the same files: the whole batch and the time per file at its start and its end.
-#include "batch/progress_window.h"
-#include "batch/task_builder.h"
-#include "engine/ring_buffer.h"
-#include "settings/encoder_settings.h"
-#include "support/run_tool.h"
-#include "support/wav_fixture.h"
+#include "windows/batch/progress_window.h"
+#include "core/batch/task_builder.h"
+#include "core/engine/ring_buffer.h"
+#include "core/settings/encoder_settings.h"
+#include "tests/support/run_tool.h"
+#include "tests/support/wav_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

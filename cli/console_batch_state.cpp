@@ -1,7 +1,7 @@
 #include "cli/console_batch_state.h"
 
-#include "batch/log_format.h"
-#include "platform/tick.h"
+#include "core/batch/log_format.h"
+#include "core/platform/tick.h"
 
 #include <unistd.h>
 

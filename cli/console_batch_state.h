@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/batch_state.h"
+#include "core/engine/batch_state.h"
 
 #include <cstdio>
 #include <mutex>

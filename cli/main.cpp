@@ -1,10 +1,10 @@
 // quorbel-convert: converts WAV files to MP3 through the same batch driver as the windows.
-#include "batch/batch_driver.h"
-#include "batch/task_builder.h"
+#include "core/batch/batch_driver.h"
+#include "core/batch/task_builder.h"
 #include "cli/console_batch_state.h"
-#include "engine/folder_path.h"
-#include "platform/tick.h"
-#include "settings/encoder_settings.h"
+#include "core/platform/folder_path.h"
+#include "core/platform/tick.h"
+#include "core/settings/encoder_settings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -6,12 +6,7 @@ include(GNUInstallDirs)
 set(QUORBEL_INSTALL_MODULEDIR ${CMAKE_INSTALL_LIBDIR}/quorbel)
 install(TARGETS lame_enc LIBRARY DESTINATION ${QUORBEL_INSTALL_MODULEDIR})
 
-# The module loader looks beside the program (the build tree), then in this folder relative to the program's
-# own (the installed tree, wherever it was moved).
-file(RELATIVE_PATH quorbel_module_from_bin
-  ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/quorbel)
-set_source_files_properties(${PROJECT_SOURCE_DIR}/platform/shared_module.cpp PROPERTIES
-  COMPILE_DEFINITIONS "QUORBEL_MODULE_DIR_FROM_BIN=\"${quorbel_module_from_bin}\"")
+# core/CMakeLists.txt tells the module loader where this folder is from the program's.
 foreach(program IN ITEMS quorbel quorbel-convert)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

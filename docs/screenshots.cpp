@@ -1,11 +1,11 @@
 // Takes the README's pictures of the windows with their own grab, on the offscreen platform, from a
 // throwaway home folder so that the user's settings and profile are never touched. The application and
 // its main window are set up as the program sets them up, so the pictures show what a user gets.
-#include "app/application_setup.h"
-#include "filelist/main_window.h"
-#include "settings/encoder_settings.h"
-#include "settings/options_dialog.h"
-#include "support/wav_fixture.h"
+#include "windows/app/application_setup.h"
+#include "windows/filelist/main_window.h"
+#include "core/settings/encoder_settings.h"
+#include "windows/settings/options_dialog.h"
+#include "tests/support/wav_fixture.h"
 #include "ui/report_ctrl.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "lame_enc.h"
+#include "lame_enc/lame_enc.h"
 
 #include <lame/lame.h>
 

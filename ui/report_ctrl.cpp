@@ -3,7 +3,6 @@
 #include "ui/report_editor.h"
 #include "ui/report_header.h"
 #include "ui/report_model.h"
-#include "ui/report_row_record.h"
 #include "ui/report_sorter.h"
 #include "ui/report_theme.h"
 #include "ui/report_tip.h"
@@ -557,7 +556,8 @@ void CReportCtrl::ApplyRowColors(bool tint)
     m_pModel->FillBackgrounds([&](int row, int column) {
         if (row != recordRow) {
             recordRow = row;
-            unreadable = IsUnreadableRow(m_pModel->Row(row).rowData.userValue);
+            const quintptr record = m_pModel->Row(row).rowData.userValue;
+            unreadable = record != 0 && ownerRules.isUnreadable && ownerRules.isUnreadable(record);
         }
         if (unreadable)
             return kUnreadableRowColor;
@@ -586,7 +586,7 @@ void CReportCtrl::SortRows(int first, int last, bool tint)
 
 int CReportCtrl::CompareRows(int a, int b, int column, int k) const
 {
-    return CReportSorter(*m_pModel, sortInfo).CompareRows(a, b, column, k);
+    return CReportSorter(*m_pModel, sortInfo, ownerRules).CompareRows(a, b, column, k);
 }
 
 void CReportCtrl::RewriteRows(int first, int last)
@@ -595,7 +595,7 @@ void CReportCtrl::RewriteRows(int first, int last)
         return;
     // Other rows move under an open edit, and what was typed belongs to none of them.
     EndEdit(false);
-    const std::vector<int> order = CReportSorter(*m_pModel, sortInfo).SortedRows(first, last);
+    const std::vector<int> order = CReportSorter(*m_pModel, sortInfo, ownerRules).SortedRows(first, last);
     // Selection travels with the rows: taken off, then put back where each row went. The focus mark is a
     // persistent index and moves by itself.
     const std::vector<unsigned> before = AllItemStates();
@@ -901,7 +901,7 @@ void CReportCtrl::ShowHeaderMenu(const QPoint& position)
 {
     QMenu menu(this);
     for (int column = 0; column < GetColumnCount(); ++column) {
-        if (column == kSizeColumn)
+        if (column == ownerRules.menuSeparatorBefore)
             menu.addSeparator();
         QAction* action = menu.addAction(m_pModel->Column(column).heading);
         action->setData(column);

@@ -14,7 +14,7 @@ class CReportEditor;
 class CReportHeader;
 class CReportModel;
 
-// The report list of the file list: rows under a header, each row carrying a RowData; row-state filters;
+// The report list: rows under a header, each row carrying a RowData; row-state filters;
 // columns hidden by width at the front of the display order; banded colours; a tip while empty; multi-key
 // sorting by column click; in-place editing of cells.
 //
@@ -33,6 +33,8 @@ public:
 
     // Receives WM_REPORT_SORTED (posted) and WM_REPORT_EDITCOMMITTED (sent); none until the owner sets it.
     QPointer<QObject> notifyWnd;
+    // What the owner knows of its columns and row records; none until the owner sets them.
+    ReportOwnerRules ownerRules;
     // Sort keys, primary first; the owner fills it at start-up and stores it at shutdown.
     QList<ColumnSortInfo> sortInfo;
     // Column 0's text when an edit on column 0 started; the owner reads it on a commit and may set it.

@@ -1,7 +1,6 @@
 #include "ui/report_sorter.h"
 
 #include "ui/report_model.h"
-#include "ui/report_row_record.h"
 
 #include <algorithm>
 #include <utility>
@@ -22,12 +21,6 @@ int Sign(T a, T b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-FileItemInfo RecordOf(const CReportModel& model, int row)
-{
-    const quintptr userValue = model.Row(row).rowData.userValue;
-    return userValue ? *RowRecord(userValue) : FileItemInfo{};
-}
-
 }  // namespace
 
 int CompareUtf8(QStringView a, QStringView b)
@@ -42,8 +35,9 @@ int CompareUtf8(QStringView a, QStringView b)
     return Sign(a.size(), b.size());
 }
 
-CReportSorter::CReportSorter(const CReportModel& model, const QList<ColumnSortInfo>& keys)
-    : m_model(model), m_keys(keys)
+CReportSorter::CReportSorter(const CReportModel& model, const QList<ColumnSortInfo>& keys,
+                             const ReportOwnerRules& rules)
+    : m_model(model), m_keys(keys), m_rules(rules)
 {
 }
 
@@ -55,21 +49,21 @@ int CReportSorter::CompareRows(int a, int b, int column, int k) const
     return result;
 }
 
+double CReportSorter::SortNumber(int row, int column) const
+{
+    const quintptr record = m_model.Row(row).rowData.userValue;
+    return record != 0 ? m_rules.sortNumber(record, column) : 0.0;
+}
+
 int CReportSorter::CompareCells(int a, int b, int column) const
 {
-    switch (column) {
-    case kSizeColumn:
-        return Sign(RecordOf(m_model, a).m_dSizeMB, RecordOf(m_model, b).m_dSizeMB);
-    case kFrequencyColumn:
-        return Sign(RecordOf(m_model, a).m_nSampleRate, RecordOf(m_model, b).m_nSampleRate);
-    case kChannelColumn:
-        return Sign(RecordOf(m_model, a).m_nChannels, RecordOf(m_model, b).m_nChannels);
-    default:
-        // A column the list does not have compares as two empty texts.
-        if (column < 0 || column >= m_model.columnCount())
-            return 0;
-        return CompareUtf8(m_model.Text(a, column), m_model.Text(b, column));
-    }
+    const auto& numeric = m_rules.numericColumns;
+    if (m_rules.sortNumber && std::find(numeric.begin(), numeric.end(), column) != numeric.end())
+        return Sign(SortNumber(a, column), SortNumber(b, column));
+    // A column the list does not have compares as two empty texts.
+    if (column < 0 || column >= m_model.columnCount())
+        return 0;
+    return CompareUtf8(m_model.Text(a, column), m_model.Text(b, column));
 }
 
 std::vector<int> CReportSorter::SortedRows(int first, int last) const

@@ -9,18 +9,13 @@
 
 class CReportModel;
 
-// The columns of the file list that sort by the row's record instead of by their texts.
-inline constexpr int kSizeColumn = 3;
-inline constexpr int kFrequencyColumn = 6;
-inline constexpr int kChannelColumn = 7;
-
 // Orders texts as a byte-wise comparison of their UTF-8 forms would (code point order), without converting.
 int CompareUtf8(QStringView a, QStringView b);
 
 // Orders the rows of a model by a list of sort keys. It reads the rows where they stand; nothing moves.
 class CReportSorter {
 public:
-    CReportSorter(const CReportModel& model, const QList<ColumnSortInfo>& keys);
+    CReportSorter(const CReportModel& model, const QList<ColumnSortInfo>& keys, const ReportOwnerRules& rules);
 
     // -1, 0 or +1 for rows a and b on the given column; ties go to key k + 1, always ascending.
     int CompareRows(int a, int b, int column, int k) const;
@@ -29,8 +24,10 @@ public:
 
 private:
     int CompareCells(int a, int b, int column) const;
+    double SortNumber(int row, int column) const;
     void QuickSort(std::vector<int>& rows, int lo, int hi, bool ascending) const;
 
     const CReportModel& m_model;
     const QList<ColumnSortInfo>& m_keys;
+    const ReportOwnerRules& m_rules;
 };

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CReportCtrl;
@@ -54,6 +55,17 @@ struct RowData {
     quintptr userValue = 0;
     std::vector<ReportColor> textColors;
     std::vector<ReportColor> bkColors;
+};
+
+// What only the list's owner knows of its columns and of the records behind its rows (each row's user
+// value): the columns that sort by a number of the record instead of by their texts, that number, the
+// records that mark a row unreadable (drawn in a colour of its own), and the column before which the
+// heading menu puts its separator. A row without a record counts as readable and as zero.
+struct ReportOwnerRules {
+    std::vector<int> numericColumns;
+    std::function<double(quintptr record, int column)> sortNumber;
+    std::function<bool(quintptr record)> isUnreadable;
+    int menuSeparatorBefore = -1;
 };
 
 // One per header column, at the column's index.

@@ -6,13 +6,13 @@
 //
 // The same seed replays the same schedule of files, pauses and cancels; where they land in the batch
 // still depends on the machine's speed. Exits 1 on any failure.
-#include "batch/batch_driver.h"
-#include "batch/task_builder.h"
-#include "engine/mp3_encoder.h"
-#include "settings/encoder_settings.h"
-#include "support/mp3_probe.h"
-#include "support/recording_batch_state.h"
-#include "support/wav_fixture.h"
+#include "core/batch/batch_driver.h"
+#include "core/batch/task_builder.h"
+#include "core/engine/mp3_encoder.h"
+#include "core/settings/encoder_settings.h"
+#include "tests/support/mp3_probe.h"
+#include "tests/support/recording_batch_state.h"
+#include "tests/support/wav_fixture.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "support/mp3_probe.h"
-#include "support/run_tool.h"
-#include "support/wav_fixture.h"
+#include "tests/support/mp3_probe.h"
+#include "tests/support/run_tool.h"
+#include "tests/support/wav_fixture.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

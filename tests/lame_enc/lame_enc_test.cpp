@@ -1,5 +1,5 @@
 #include "lame_enc/lame_enc.h"
-#include "support/mp3_probe.h"
+#include "tests/support/mp3_probe.h"
 
 #include <QString>
 

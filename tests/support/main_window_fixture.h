@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/application_setup.h"
-#include "filelist/main_window.h"
-#include "settings/encoder_settings.h"
-#include "support/wav_fixture.h"
+#include "windows/app/application_setup.h"
+#include "windows/filelist/main_window.h"
+#include "core/settings/encoder_settings.h"
+#include "tests/support/wav_fixture.h"
 #include "ui/report_ctrl.h"
 
 #include <QFile>

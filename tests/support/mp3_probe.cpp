@@ -1,7 +1,7 @@
-#include "mp3_probe.h"
+#include "tests/support/mp3_probe.h"
 
-#include "platform/native_path.h"
-#include "run_tool.h"
+#include "core/platform/native_path.h"
+#include "tests/support/run_tool.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "support/recording_batch_state.h"
+#include "tests/support/recording_batch_state.h"
 
 CRecordingBatchState::CRecordingBatchState()
 {

@@ -1,4 +1,4 @@
-#include "support/ring_drain.h"
+#include "tests/support/ring_drain.h"
 
 CRingDrain::CRingDrain(SampleRing& ring) : m_ring(ring)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ring_buffer.h"
+#include "core/engine/ring_buffer.h"
 
 #include <atomic>
 #include <thread>

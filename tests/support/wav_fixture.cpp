@@ -1,6 +1,6 @@
-#include "support/wav_fixture.h"
+#include "tests/support/wav_fixture.h"
 
-#include "platform/native_path.h"
+#include "core/platform/native_path.h"
 
 #include <sndfile.h>
 

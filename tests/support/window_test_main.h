@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/application_setup.h"
+#include "windows/app/application_setup.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "ui/folder_dialog.h"
 
-#include "support/modal_answer.h"
+#include "tests/support/modal_answer.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

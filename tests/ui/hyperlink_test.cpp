@@ -1,6 +1,6 @@
 #include "ui/hyperlink.h"
 
-#include "support/modal_answer.h"
+#include "tests/support/modal_answer.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,7 +1,7 @@
 // The report list's rows, states, columns, header rules, colours and empty-list tip, driven as a user would.
-#include "report_fixture.h"
+#include "tests/ui/report_fixture.h"
 
-#include "support/tool_tip.h"
+#include "tests/support/tool_tip.h"
 #include "ui/report_tip.h"
 
 #include <QAbstractItemModelTester>

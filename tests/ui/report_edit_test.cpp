@@ -1,6 +1,6 @@
 // Editing cells of the report list in place: how an edit opens, the keys that steer it, commit and discard,
 // and everything that closes it.
-#include "report_fixture.h"
+#include "tests/ui/report_fixture.h"
 
 #include <QLineEdit>
 #include <QScrollBar>

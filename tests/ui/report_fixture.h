@@ -3,8 +3,9 @@
 // A shown report list with the file list's eight columns, rows made of file records, and a window that
 // records what the list reports to its owner. Sorting by a click and dragging headings stay off until a test
 // switches them on, as an owner must.
-#include "batch/source_probe.h"
+#include "core/batch/source_probe.h"
 #include "ui/report_ctrl.h"
+#include "windows/filelist/file_item.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -61,6 +62,7 @@ public:
                                                         "Last Modified", "Duration", "Frequency", "Channel"};
         static const int kWidths[kColumns] = {150, 150, 65, 85, 120, 88, 96, 88};
         m_list.notifyWnd = &m_owner;
+        m_list.ownerRules = FileListRules();
         for (int column = 0; column < kColumns; ++column)
             m_list.InsertColumn(column, QString::fromLatin1(kHeadings[column]),
                                 column < 2 ? kReportAlignLeft : kReportAlignRight, kWidths[column]);

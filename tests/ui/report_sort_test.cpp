@@ -1,6 +1,6 @@
 // Sorting the report list: the keys a column click leaves, the orders the keys give, and what travels with
 // the rows.
-#include "report_fixture.h"
+#include "tests/ui/report_fixture.h"
 
 #include "ui/report_sorter.h"
 

@@ -1,9 +1,9 @@
 // Arbitrary bytes as the contents of an INI file: every name found in it and the settings' own names
 // read, one value written, saved and loaded again; and the settings loaded from the same bytes.
-#include "fuzz_support.h"
+#include "tests/fuzz/fuzz_support.h"
 
-#include "platform/ini_file.h"
-#include "settings/encoder_settings.h"
+#include "core/platform/ini_file.h"
+#include "core/settings/encoder_settings.h"
 
 #include <QFile>
 

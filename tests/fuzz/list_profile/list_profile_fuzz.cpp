@@ -5,10 +5,10 @@
 // Input: restore mode (int8), clicked column (int8), the lengths of "Column" and of "SortEx" (uint16
 // little-endian each, 0xFFFF: not stored), then their bytes, then the placement's bytes (not stored when
 // none are left).
-#include "fuzz_support.h"
+#include "tests/fuzz/fuzz_support.h"
 
-#include "filelist/file_item.h"
-#include "filelist/list_state.h"
+#include "windows/filelist/file_item.h"
+#include "windows/filelist/list_state.h"
 #include "ui/app_profile.h"
 #include "ui/report_ctrl.h"
 #include "ui/resize_dlg.h"
@@ -140,6 +140,7 @@ void FuzzListState(const ProfileInput& input)
 {
     std::array<FileItemInfo, kRows.size()> records;  // outlives the lists that point to it
     CReportCtrl list;
+    list.ownerRules = FileListRules();
     LoadColumnLayout(list);
     LoadSortKeys(list);
     CheckColumns(list, input.column);

@@ -1,14 +1,14 @@
 // Arbitrary bytes as a .wav file added to the list: probed and shown as the list shows a row, turned into
 // a conversion task when the row is valid, and decoded into the reader ring while the ring is drained.
-#include "fuzz_support.h"
+#include "tests/fuzz/fuzz_support.h"
 
-#include "batch/source_probe.h"
-#include "batch/task_builder.h"
-#include "engine/batch_state.h"
-#include "engine/source_reader.h"
-#include "filelist/file_item.h"
-#include "settings/encoder_settings.h"
-#include "support/recording_batch_state.h"
+#include "core/batch/source_probe.h"
+#include "core/batch/task_builder.h"
+#include "core/engine/batch_state.h"
+#include "core/engine/source_reader.h"
+#include "windows/filelist/file_item.h"
+#include "core/settings/encoder_settings.h"
+#include "tests/support/recording_batch_state.h"
 
 #include <atomic>
 #include <thread>

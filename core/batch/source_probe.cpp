@@ -1,0 +1,71 @@
+#include "core/batch/source_probe.h"
+
+#include "core/platform/native_path.h"
+
+#include <sndfile.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+const std::map<QString, std::uint8_t> g_fileTypes{{QStringLiteral("WAV"), kFileTypeWav}};
+
+std::uint8_t FileTypeOf(const QString& fileName)
+{
+    const auto found = g_fileTypes.find(fileName.mid(fileName.lastIndexOf(u'.') + 1).toUpper());
+    return found == g_fileTypes.end() ? 0 : found->second;
+}
+
+namespace {
+
+bool IsRegularFile(const QString& path)
+{
+    struct stat status{};
+    return ::stat(platform::NarrowPath(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+int OpenRegularFile(const QString& path)
+{
+    // A FIFO or a device is never opened: a FIFO's open waits for a writer, a device's may act on it.
+    if (!IsRegularFile(path))
+        return -1;
+    // Not blocking, and checked again on the open descriptor, for a file replaced since the check above.
+    const int descriptor = ::open(platform::NarrowPath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return -1;
+    struct stat status{};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+}  // namespace
+
+int CanOpenForReading(const QString& path)
+{
+    const int descriptor = OpenRegularFile(path);
+    if (descriptor < 0)
+        return 1;
+    ::close(descriptor);
+    return 0;
+}
+
+bool ProbeAudioHeader(const QString& path, FileItemInfo& info)
+{
+    const int descriptor = OpenRegularFile(path);
+    if (descriptor < 0)
+        return false;
+    SF_INFO header{};
+    SNDFILE* file = sf_open_fd(descriptor, SFM_READ, &header, SF_FALSE);
+    if (file) {
+        info.m_nChannels = static_cast<std::uint32_t>(header.channels);
+        info.m_nSampleRate = static_cast<std::uint32_t>(header.samplerate);
+        info.m_nSamples = static_cast<std::uint64_t>(header.channels) * static_cast<std::uint64_t>(header.frames);
+        info.m_dDuration = header.samplerate > 0 ? static_cast<double>(header.frames) / header.samplerate : 0.0;
+        sf_close(file);
+    }
+    ::close(descriptor);
+    return file != nullptr;
+}

@@ -1,0 +1,29 @@
+#include "core/batch/task_builder.h"
+
+#include "core/settings/encoder_settings.h"
+
+CConversionTask BuildConversionTask(const QString& fullPath, const QString& nameText, const FileItemInfo& info)
+{
+    CConversionTask task;
+    task.m_strSource = fullPath;
+    task.m_nSourceType = info.m_nType;
+    task.m_nSourceRate = info.m_nSampleRate;
+    task.m_nSourceChannels = info.m_nChannels;
+    // The name keeps everything up to its last dot; a name without one gets the extension appended, so
+    // that it can never collapse into a file called just "mp3".
+    const qsizetype dot = nameText.lastIndexOf(u'.');
+    task.m_strDest = g_encoderSettings.DesDir + (dot < 0 ? nameText + u'.' : nameText.left(dot + 1)) + QStringLiteral("mp3");
+    task.m_nOutputType = kOutputTypeMp3;
+    task.m_nTargetRate = OutputRateFor(info.m_nSampleRate);
+    task.m_nTargetChannels = static_cast<std::uint32_t>(OutputChannelsFor(info.m_nChannels));
+    // As many frames as the rate changer writes: the source's length at the new rate, rounded to the nearest
+    // frame. A count one frame short would take the percentages past 100.
+    const std::uint64_t frames = info.m_nChannels > 0 ? info.m_nSamples / info.m_nChannels : 0;
+    std::uint64_t outputFrames = frames;
+    if (info.m_nSampleRate > 0 && task.m_nTargetRate != info.m_nSampleRate) {
+        const double factor = static_cast<double>(info.m_nSampleRate) / task.m_nTargetRate;
+        outputFrames = static_cast<std::uint64_t>(static_cast<double>(frames) / factor + 0.5);
+    }
+    task.m_nTotalSamples = outputFrames * task.m_nTargetChannels;
+    return task;
+}

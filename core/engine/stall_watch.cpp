@@ -1,0 +1,38 @@
+#include "core/engine/stall_watch.h"
+
+#include "core/engine/batch_state.h"
+
+StallWatch::StallWatch(CBatchState& batch, std::uint32_t now)
+    : m_batch(batch), m_nLastMoves(batch.m_nStageMoves.load(std::memory_order_relaxed)), m_dwLastProgress(now)
+{
+}
+
+void StallWatch::StopIfStalled(std::uint32_t now)
+{
+    const std::uint64_t moves = m_batch.m_nStageMoves.load(std::memory_order_relaxed);
+    if (moves != m_nLastMoves || m_batch.m_bPaused.IsSet() || m_batch.m_nStagesAtWork.load(std::memory_order_relaxed) > 0) {
+        m_nLastMoves = moves;
+        m_dwLastProgress = now;
+        return;
+    }
+    if (now - m_dwLastProgress < kStallTimeoutMs || !m_batch.IsRunning())
+        return;
+    m_batch.PostLog(QStringLiteral("Nothing has moved for 10 seconds: the conversion is stopped"), kLogError);
+    m_batch.m_bRunning.Set(false);
+}
+
+void CountStageMove(CBatchState& batch)
+{
+    batch.m_nStageMoves.fetch_add(1, std::memory_order_relaxed);
+}
+
+StageWork::StageWork(CBatchState& batch) : m_batch(batch)
+{
+    m_batch.m_nStagesAtWork.fetch_add(1, std::memory_order_relaxed);
+}
+
+StageWork::~StageWork()
+{
+    CountStageMove(m_batch);
+    m_batch.m_nStagesAtWork.fetch_sub(1, std::memory_order_relaxed);
+}

@@ -1,0 +1,12 @@
+#include "core/platform/native_path.h"
+
+#include <QFile>
+
+namespace platform {
+
+QByteArray NarrowPath(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+}  // namespace platform

@@ -1,0 +1,629 @@
+#include "tests/core/batch/batch_fixture.h"
+#include "core/engine/stall_watch.h"
+#include "lame_enc/lame_enc.h"
+#include "core/platform/shared_module.h"
+#include "tests/support/mp3_probe.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString kSeparator(99, u'-');
+
+class BatchDriver : public BatchFixture {
+protected:
+    QString ShortSource(const QString& name) { return Source(name, 44100, {{1000, 0.5}, {1000, 0.5}}, 0.5); }
+
+    // Starts the batch on its own thread, as the windows do, and waits until `ready` holds.
+    template <typename Ready>
+    void StartAndWaitFor(Ready ready)
+    {
+        StartBatch(m_state, 0);
+        for (int i = 0; i < 20000 && !ready(); ++i)
+            std::this_thread::sleep_for(1ms);
+        ASSERT_TRUE(ready());
+    }
+
+    // A batch that never ends fails the test; the process ends at once, because tearing the fixture
+    // down would wait for that batch.
+    void WaitForTheBatch()
+    {
+        if (m_state.m_pBatchThread.Get()->Wait(60000))
+            return;
+        ADD_FAILURE() << "the batch did not end";
+        std::fflush(stdout);
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    static bool Matches(const QString& text, const char* pattern)
+    {
+        return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(pattern))).match(text).hasMatch();
+    }
+};
+
+TEST_F(BatchDriver, OneTaskLogsItsBlockAndFinishes)
+{
+    // Only the last dot of a name starts its extension.
+    const QString source = ShortSource(QStringLiteral("01. Intro.wav"));
+    EXPECT_EQ(FileTypeOf(source), kFileTypeWav);
+    Run({TaskFor(source)});
+
+    const QStringList log = LogTexts();
+    ASSERT_EQ(log.size(), 6) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log[0], kSeparator);
+    EXPECT_EQ(log[1], QStringLiteral("Start a new converting task."));
+    EXPECT_EQ(log[2], QStringLiteral("Source:  %1.").arg(source));
+    EXPECT_EQ(log[3], QStringLiteral("Destination: %1.").arg(OutPath(QStringLiteral("01. Intro.mp3"))));
+    EXPECT_TRUE(Matches(log[4], R"(Time elapsed \d+\.\d\d secs, speed \d+\.\d\dx\.)")) << log[4].toStdString();
+    EXPECT_EQ(log[5], QStringLiteral("Converting status: OK."));
+    EXPECT_EQ(m_state.DoneCount(), 1);
+    EXPECT_EQ(m_state.Caption(), QStringLiteral("Converting 1/1"));
+    EXPECT_EQ(m_state.SourceLabel(), source);
+    EXPECT_EQ(m_state.DestLabel(), OutPath(QStringLiteral("01. Intro.mp3")));
+    EXPECT_EQ(m_state.ClockTimerStarts(), 1);
+    EXPECT_EQ(m_state.m_nCurrentTask.load(), 1);
+
+    const auto reports = m_state.ProgressReports();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_TRUE(reports.back().synchronous) << "the file's last report waits for the window";
+    EXPECT_FLOAT_EQ(reports.back().filePercent, 100.0f);
+    EXPECT_FLOAT_EQ(reports.back().batchPercent, 100.0f);
+}
+
+TEST_F(BatchDriver, ThreeTasksLogThreeBlocksAndTheTotal)
+{
+    // Of different lengths, so that a figure counting another file's seconds or samples shows; long enough
+    // for each file's time to be more than its rounding.
+    const double seconds[] = {3.0, 1.0, 1.5};
+    std::vector<CConversionTask> tasks;
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QStringLiteral("%1.wav").arg(QChar(u'a' + i));
+        tasks.push_back(TaskFor(Source(name, 44100, {{1000, 0.5}, {1000, 0.5}}, seconds[i])));
+    }
+    Run(tasks);
+
+    const QStringList log = LogTexts();
+    ASSERT_EQ(log.size(), 3 * 6 + 2) << log.join(u'\n').toStdString();
+    const QRegularExpression fileTime(QStringLiteral(R"(Time elapsed (\d+\.\d\d) secs, speed (\d+\.\d\d)x\.)"));
+    for (int block = 0; block < 3; ++block) {
+        EXPECT_EQ(log[block * 6], kSeparator);
+        EXPECT_EQ(log[block * 6 + 5], QStringLiteral("Converting status: OK."));
+        // Speed times time gives back the audio seconds the speed counts, within the rounding of both
+        // figures to two decimals: they must be this file's own.
+        const QRegularExpressionMatch match = fileTime.match(log[block * 6 + 4]);
+        ASSERT_TRUE(match.hasMatch()) << log[block * 6 + 4].toStdString();
+        const double elapsed = match.captured(1).toDouble();
+        const double speed = match.captured(2).toDouble();
+        EXPECT_LE((speed - 0.005) * (elapsed - 0.005), seconds[block] + 1e-3) << log[block * 6 + 4].toStdString();
+        EXPECT_GE((speed + 0.005) * (elapsed + 0.005), seconds[block] - 1e-3) << log[block * 6 + 4].toStdString();
+    }
+    EXPECT_EQ(log[18], kSeparator);
+    EXPECT_TRUE(Matches(log[19], R"(Total time elapsed \d+\.\d\d secs, overall speed \d+\.\d\dx\.)")) << log[19].toStdString();
+    EXPECT_EQ(m_state.DoneCount(), 1);
+    EXPECT_EQ(m_state.Caption(), QStringLiteral("Converting 3/3"));
+    for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
+        EXPECT_TRUE(DecodeMp3(OutPath(QString::fromUtf8(name))).ok) << name;
+
+    // The batch percentage only grows, each file's last report tells the share of the batch done, and
+    // the batch ends at exactly 100.
+    std::vector<float> fileEnds;
+    float previous = 0;
+    for (const auto& report : m_state.ProgressReports()) {
+        EXPECT_GE(report.batchPercent, previous);
+        EXPECT_LE(report.batchPercent, 100.0f);
+        previous = report.batchPercent;
+        if (report.synchronous) {
+            EXPECT_FLOAT_EQ(report.filePercent, 100.0f);
+            fileEnds.push_back(report.batchPercent);
+        }
+    }
+    ASSERT_EQ(fileEnds.size(), 3u);
+    const double total = seconds[0] + seconds[1] + seconds[2];
+    EXPECT_NEAR(fileEnds[0], 100 * seconds[0] / total, 0.01);
+    EXPECT_NEAR(fileEnds[1], 100 * (seconds[0] + seconds[1]) / total, 0.01);
+    EXPECT_FLOAT_EQ(fileEnds[2], 100.0f);
+}
+
+// Resampled files of odd lengths: the expected counts are the frames the rate changer writes, so that each
+// file ends at exactly 100 and the batch too, never beyond.
+TEST_F(BatchDriver, ResampledBatchEndsAtExactlyOneHundred)
+{
+    std::vector<CConversionTask> tasks;
+    for (const double seconds : {1.37, 0.5113, 0.931})
+        tasks.push_back(TaskFor(Source(QStringLiteral("%1.wav").arg(seconds), 48000, {{1000, 0.5}, {1000, 0.5}}, seconds)));
+    Run(tasks);
+
+    std::vector<float> fileEnds;
+    for (const auto& report : m_state.ProgressReports()) {
+        EXPECT_LE(report.filePercent, 100.0f);
+        EXPECT_LE(report.batchPercent, 100.0f);
+        if (report.synchronous) {
+            EXPECT_EQ(report.filePercent, 100.0f);
+            fileEnds.push_back(report.batchPercent);
+        }
+    }
+    ASSERT_EQ(fileEnds.size(), 3u);
+    EXPECT_EQ(fileEnds.back(), 100.0f);
+}
+
+struct TakenName {
+    const char* name;
+    bool danglingLink;  // else a file with content
+};
+
+struct TakenNamesCase {
+    const char* name;
+    std::vector<TakenName> taken;
+    const char* expected;
+};
+
+class TakenNames : public BatchDriver, public testing::WithParamInterface<TakenNamesCase> {};
+
+// Whatever takes a name, a link to nothing included, gets a number added; nothing there is touched.
+TEST_P(TakenNames, AreNeverOverwrittenAndGetANumberAdded)
+{
+    ASSERT_TRUE(QDir().mkpath(OutPath(QString())));
+    const auto targetOf = [this](const TakenName& taken) { return m_dir.filePath(QStringLiteral("target of %1").arg(QString::fromUtf8(taken.name))); };
+    for (const TakenName& taken : GetParam().taken) {
+        const QString path = OutPath(QString::fromUtf8(taken.name));
+        if (taken.danglingLink) {
+            ASSERT_TRUE(QFile::link(targetOf(taken), path));
+        } else {
+            QFile existing(path);
+            ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+            existing.write("keep me");
+        }
+    }
+    Run({TaskFor(ShortSource(QStringLiteral("song.wav")))});
+
+    const QString expected = OutPath(QString::fromUtf8(GetParam().expected));
+    EXPECT_EQ(m_state.DoneCount(), 1) << LogTexts().join(u'\n').toStdString();
+    EXPECT_EQ(m_state.DestLabel(), expected);
+    EXPECT_TRUE(LogTexts().contains(QStringLiteral("Destination: %1.").arg(expected)));
+    EXPECT_TRUE(DecodeMp3(expected).ok);
+    for (const TakenName& taken : GetParam().taken) {
+        const QString path = OutPath(QString::fromUtf8(taken.name));
+        if (taken.danglingLink) {
+            EXPECT_EQ(QFileInfo(path).symLinkTarget(), targetOf(taken));
+            EXPECT_FALSE(QFileInfo::exists(targetOf(taken))) << "nothing is written through the link";
+        } else {
+            QFile existing(path);
+            ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+            EXPECT_EQ(existing.readAll(), QByteArray("keep me"));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Output, TakenNames,
+    testing::Values(TakenNamesCase{"files", {{"song.mp3", false}, {"song (2).mp3", false}}, "song (3).mp3"},
+                    TakenNamesCase{"dangling_link", {{"song.mp3", true}}, "song (2).mp3"},
+                    TakenNamesCase{"dangling_links", {{"song.mp3", true}, {"song (2).mp3", true}}, "song (3).mp3"}),
+    [](const testing::TestParamInfo<TakenNamesCase>& row) { return std::string(row.param.name); });
+
+TEST_F(BatchDriver, UniqueNamesTakeTheLastDotOfTheFileName)
+{
+    ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("v1.2"))));
+    const QString dotted = m_dir.filePath(QStringLiteral("v1.2/take.one.mp3"));
+    QFile(dotted).open(QIODevice::WriteOnly);
+    EXPECT_EQ(MakeUniqueName(dotted), m_dir.filePath(QStringLiteral("v1.2/take.one (2).mp3")));
+    const QString bare = m_dir.filePath(QStringLiteral("v1.2/noext"));
+    QFile(bare).open(QIODevice::WriteOnly);
+    EXPECT_EQ(MakeUniqueName(bare), m_dir.filePath(QStringLiteral("v1.2/noext (2)")));
+}
+
+TEST_F(BatchDriver, MissingOutputFolderIsCreated)
+{
+    g_encoderSettings.DesDir = OutPath(QStringLiteral("deeper/still/"));
+    Run({TaskFor(ShortSource(QStringLiteral("x.wav")))});
+    EXPECT_EQ(m_state.DoneCount(), 1);
+    EXPECT_TRUE(DecodeMp3(OutPath(QStringLiteral("deeper/still/x.mp3"))).ok);
+}
+
+TEST_F(BatchDriver, CancelEndsTheFileAsAnErrorAndLeavesAValidTaggedPart)
+{
+    const QString source = Source(QStringLiteral("long.wav"), 44100, {{1000, 0.5}, {500, 0.5}}, 120.0);
+    Fill({TaskFor(source), TaskFor(ShortSource(QStringLiteral("next.wav")))});
+    StartAndWaitFor([this] { return m_state.m_nFileSamplesDone.load() > 44100 * 2 * 2; });
+    m_state.m_bRunning.Set(false);
+    WaitForTheBatch();
+
+    const QStringList log = LogTexts();
+    EXPECT_EQ(log.last(), QStringLiteral("Converting status: ERROR."));
+    EXPECT_EQ(log.count(kSeparator), 1) << "the second task never starts";
+    EXPECT_EQ(m_state.DoneCount(), 0);
+    const QString partial = OutPath(QStringLiteral("long.mp3"));
+    EXPECT_TRUE(HasInfoTag(partial));
+    const DecodedMp3 decoded = DecodeMp3(partial);
+    ASSERT_TRUE(decoded.ok);
+    EXPECT_GT(decoded.Frames(), 44100);
+    EXPECT_LT(decoded.Frames(), 44100LL * 120);
+}
+
+TEST_F(BatchDriver, PauseHoldsTheEncoderAndResumeFinishesTheFile)
+{
+    const QString source = Source(QStringLiteral("paused.wav"), 44100, {{1000, 0.5}, {1000, 0.5}}, 30.0);
+    Fill({TaskFor(source)});
+    StartAndWaitFor([this] { return m_state.m_nFileSamplesDone.load() > 0; });
+    m_state.m_bPaused.Set(true);
+    std::this_thread::sleep_for(300ms);  // the chunk in hand may still finish
+    const std::uint64_t heldAt = m_state.m_nFileSamplesDone.load();
+    const std::size_t reportsAt = m_state.ProgressReports().size();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(m_state.m_nFileSamplesDone.load(), heldAt);
+    EXPECT_EQ(m_state.ProgressReports().size(), reportsAt) << "no reports while paused";
+    EXPECT_LT(heldAt, 44100u * 2 * 30);
+
+    m_state.m_bPaused.Set(false);
+    WaitForTheBatch();
+    EXPECT_EQ(m_state.DoneCount(), 1);
+    EXPECT_EQ(DecodeMp3(OutPath(QStringLiteral("paused.mp3"))).Frames(), 44100 * 30);
+}
+
+// A pause of any length never turns a file into an error, also one that holds the encoder after the
+// source has been read to its end.
+TEST_F(BatchDriver, PauseLongerThanTheStallTimeKeepsTheFile)
+{
+    Fill({TaskFor(ShortSource(QStringLiteral("held.wav")))});
+    m_state.m_bPaused.Set(true);
+    StartAndWaitFor([this] { return !m_state.LogLines().empty(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(StallWatch::kStallTimeoutMs) + 1s);
+    m_state.m_bPaused.Set(false);
+    WaitForTheBatch();
+    EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: OK.")) << LogTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(DecodeMp3(OutPath(QStringLiteral("held.mp3"))).ok);
+}
+
+// An encoder that stands in its call longer than the stall time, as a write to a slow disk does: a slow
+// file, never a stalled one. Once the batch is stopped, a call that still does not return is named in
+// the log and waited for.
+class HeldEncoder : public BatchDriver {
+protected:
+    HeldEncoder()
+    {
+        SetEncoderModuleName("lame_enc_failing.so");  // forwards every call while QUORBEL_STUB_FAIL is unset
+        QFile(m_hold).open(QIODevice::WriteOnly);
+        qputenv("QUORBEL_STUB_HOLD", QFile::encodeName(m_hold));
+    }
+    ~HeldEncoder() override { qunsetenv("QUORBEL_STUB_HOLD"); }
+
+    void StartHeld(const QString& name)
+    {
+        Fill({TaskFor(ShortSource(name))});
+        StartAndWaitFor([this] { return QFileInfo::exists(m_hold + QStringLiteral(".held")); });
+    }
+
+    const QString m_hold = m_dir.filePath(QStringLiteral("hold"));
+};
+
+TEST_F(HeldEncoder, SlowButMovingFileIsNeverStopped)
+{
+    StartHeld(QStringLiteral("slow.wav"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(StallWatch::kStallTimeoutMs) + 1s);
+    QFile::remove(m_hold);
+    WaitForTheBatch();
+    EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: OK.")) << LogTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(DecodeMp3(OutPath(QStringLiteral("slow.mp3"))).ok);
+}
+
+TEST_F(HeldEncoder, StageStuckAfterAStopIsNamedAndAwaited)
+{
+    StartHeld(QStringLiteral("stuck.wav"));
+    m_state.m_bRunning.Set(false);
+    const QString named = QStringLiteral("Still waiting for the encoder thread to end");
+    for (int i = 0; i < 300 && !LogTexts().contains(named); ++i)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(LogTexts().contains(named)) << LogTexts().join(u'\n').toStdString();
+    EXPECT_FALSE(m_state.m_pBatchThread.Get()->Wait(0)) << "the batch keeps the file's task for its stuck stage";
+
+    QFile::remove(m_hold);
+    WaitForTheBatch();
+    EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: ERROR."));
+    EXPECT_TRUE(HasInfoTag(OutPath(QStringLiteral("stuck.mp3")))) << "the stage still closes and tags its file";
+}
+
+TEST_F(BatchDriver, PercentagesStayFiniteWhenNothingIsExpected)
+{
+    CConversionTask task = TaskFor(ShortSource(QStringLiteral("zero.wav")));
+    task.m_nTotalSamples = 0;
+    Run({task});
+    ASSERT_EQ(m_state.DoneCount(), 1);
+    for (const auto& report : m_state.ProgressReports()) {
+        EXPECT_TRUE(std::isfinite(report.filePercent));
+        EXPECT_TRUE(std::isfinite(report.batchPercent));
+    }
+}
+
+struct FailureCase {
+    const char* name;
+    const char* module;      // encoder module to load
+    const char* stubFailure;  // QUORBEL_STUB_FAIL for the failing stand-in, or ""
+    const char* logLine;      // the failure line, posted as an error
+    const char* messageBox;   // or ""
+    enum { kNoFile, kTagged, kUntagged } output;  // what remains at the destination
+};
+
+class BatchFailure : public BatchDriver, public testing::WithParamInterface<FailureCase> {};
+
+// Every failure of the encoder ends the file as an error and the batch with it; the second task never runs.
+TEST_P(BatchFailure, EndsTheBatchWithTheFailureLine)
+{
+    const FailureCase& c = GetParam();
+    SetEncoderModuleName(c.module);
+    qputenv("QUORBEL_STUB_FAIL", c.stubFailure);
+    Run({TaskFor(ShortSource(QStringLiteral("in.wav"))), TaskFor(ShortSource(QStringLiteral("second.wav")))});
+    qunsetenv("QUORBEL_STUB_FAIL");
+
+    const QString dest = OutPath(QStringLiteral("in.mp3"));
+    const QStringList log = LogTexts();
+    const CRecordingBatchState::LogLine failure{QString::fromUtf8(c.logLine), kLogError};
+    const auto lines = m_state.LogLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), failure), lines.end()) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log.last(), QStringLiteral("Converting status: ERROR."));
+    EXPECT_EQ(log.count(kSeparator), 1);
+    EXPECT_EQ(m_state.DoneCount(), 0);
+    EXPECT_EQ(m_state.ErrorBoxes(), *c.messageBox ? std::vector<QString>{QString::fromUtf8(c.messageBox)} : std::vector<QString>{});
+    EXPECT_EQ(QFileInfo::exists(dest), c.output != FailureCase::kNoFile) << "no audio, no file";
+    if (c.output != FailureCase::kNoFile) {
+        EXPECT_EQ(HasInfoTag(dest), c.output == FailureCase::kTagged);
+        EXPECT_TRUE(DecodeMp3(dest).ok);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encoder, BatchFailure,
+    testing::Values(
+        FailureCase{"module_missing", "no_such_lame_enc.so", "", "Error loading lame_enc.dll", "Error Loading Lame_enc.dll",
+                    FailureCase::kNoFile},
+        FailureCase{"entry_point_missing", "lame_enc_no_encode.so", "", "Unable to get LAME interfaces",
+                    "Unable to Get LAME Interfaces", FailureCase::kNoFile},
+        FailureCase{"stream_not_opened", "lame_enc_failing.so", "init", "Error opening encoding stream (77)", "", FailureCase::kNoFile},
+        FailureCase{"chunk_refused", "lame_enc_failing.so", "encode", "beEncodeChunk() failed (77)", "", FailureCase::kNoFile},
+        FailureCase{"flush_refused", "lame_enc_failing.so", "deinit", "beExitStream failed (77)", "", FailureCase::kTagged},
+        FailureCase{"tag_not_written", "lame_enc_failing.so", "tag", "Output file write error", "", FailureCase::kUntagged}),
+    [](const testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
+
+struct ThreadFailureCase {
+    const char* name;
+    int creationsBefore;  // threads created before the failing one: batch, effects, encoder
+    const char* logLine;  // %1 is the first source
+    bool fileStarted;     // whether the first file's block was begun
+};
+
+class ThreadCreationFailure : public BatchDriver, public testing::WithParamInterface<ThreadFailureCase> {};
+
+// The system refusing a thread ends the batch as an error; nothing waits for the thread that never was.
+TEST_P(ThreadCreationFailure, EndsTheBatchWithAnErrorLine)
+{
+    const ThreadFailureCase& c = GetParam();
+    const QString source = ShortSource(QStringLiteral("in.wav"));
+    Fill({TaskFor(source), TaskFor(ShortSource(QStringLiteral("second.wav")))});
+    platform::FailThreadCreationAfter(c.creationsBefore);
+    StartBatch(m_state, 0);
+    WaitForTheBatch();
+    platform::FailThreadCreationAfter(-1);
+
+    const auto lines = m_state.LogLines();
+    const CRecordingBatchState::LogLine failure{QString::fromUtf8(c.logLine).replace(QStringLiteral("%1"), source), kLogError};
+    EXPECT_NE(std::find(lines.begin(), lines.end(), failure), lines.end()) << LogTexts().join(u'\n').toStdString();
+    EXPECT_FALSE(m_state.IsRunning());
+    EXPECT_EQ(m_state.DoneCount(), 0);
+    EXPECT_EQ(LogTexts().count(kSeparator), c.fileStarted ? 1 : 0) << "the second task never starts";
+    if (c.fileStarted) {
+        EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: ERROR."));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Threads, ThreadCreationFailure,
+    testing::Values(ThreadFailureCase{"batch", 0, "An error occurred while running the batch", false},
+                    ThreadFailureCase{"effects", 1, "An error occurred while decoding %1", true},
+                    ThreadFailureCase{"encoder", 2, "An error occurred while processing audio data", true}),
+    [](const testing::TestParamInfo<ThreadFailureCase>& row) { return std::string(row.param.name); });
+
+struct ModuleRecordCase {
+    const char* name;
+    std::vector<Tone> source;
+    std::int32_t mode;
+};
+
+class EncoderModuleRecord : public BatchDriver, public testing::WithParamInterface<ModuleRecordCase> {};
+
+// The module is asked for a constant bit rate MPEG-1 stream without the bit reservoir, its first frame kept
+// for the Info tag, at the fixed quality, and for two channels as plain stereo: joint stereo would mix them.
+TEST_P(EncoderModuleRecord, IsTheFixedConfiguration)
+{
+    const char* const module = "lame_enc_failing.so";  // forwards every call while QUORBEL_STUB_FAIL is unset
+    SetEncoderModuleName(module);
+    g_encoderSettings.LameBits = 10;  // 112 kbit/s
+    Run({TaskFor(Source(QStringLiteral("in.wav"), 44100, GetParam().source, 0.5))});
+    ASSERT_EQ(m_state.DoneCount(), 1) << LogTexts().join(u'\n').toStdString();
+
+    using LastConfig = const BE_CONFIG* (*)();
+    // The module is already loaded; loading it again by the same name gives the same one.
+    const auto lastConfig =
+        reinterpret_cast<LastConfig>(platform::ModuleEntry(platform::LoadModule(module), "StubLastConfig"));
+    ASSERT_NE(lastConfig, nullptr);
+    const BE_CONFIG config = *lastConfig();
+    EXPECT_EQ(config.dwConfig, std::uint32_t{BE_CONFIG_LAME});
+    EXPECT_EQ(config.dwStructVersion, std::uint32_t{CURRENT_STRUCT_VERSION});
+    EXPECT_EQ(config.dwStructSize, std::uint32_t{CURRENT_STRUCT_SIZE});
+    EXPECT_EQ(config.dwSampleRate, 44100u);
+    EXPECT_EQ(config.dwReSampleRate, 0u);
+    EXPECT_EQ(config.nMode, GetParam().mode);
+    EXPECT_EQ(config.dwBitrate, 112u);
+    EXPECT_EQ(config.nPreset, LQP_NOPRESET);
+    EXPECT_EQ(config.dwMpegVersion, std::uint32_t{MPEG1});
+    EXPECT_EQ(config.bWriteVBRHeader, 1);
+    EXPECT_EQ(config.bEnableVBR, 0);
+    EXPECT_EQ(config.bNoRes, 1);
+    EXPECT_EQ(config.nQuality, 0xF609) << "quality 9 in the low byte and its complement in the high byte";
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, EncoderModuleRecord,
+                         testing::Values(ModuleRecordCase{"stereo", {{1000, 0.5}, {500, 0.5}}, BE_MP3_MODE_STEREO},
+                                         ModuleRecordCase{"mono", {{1000, 0.5}}, BE_MP3_MODE_MONO}),
+                         [](const testing::TestParamInfo<ModuleRecordCase>& row) { return std::string(row.param.name); });
+
+TEST_F(BatchDriver, WithoutTheInfoTagEntryTheTagIsWrittenByPath)
+{
+    SetEncoderModuleName("lame_enc_no_info_tag.so");
+    Run({TaskFor(ShortSource(QStringLiteral("t.wav")))});
+    ASSERT_EQ(m_state.DoneCount(), 1);
+    EXPECT_TRUE(HasInfoTag(OutPath(QStringLiteral("t.mp3"))));
+    EXPECT_EQ(DecodeMp3(OutPath(QStringLiteral("t.mp3"))).Frames(), 22050);
+}
+
+TEST_F(BatchDriver, OutputThatCannotBeCreatedIsAnError)
+{
+    // The output folder's place is taken by a file.
+    g_encoderSettings.DesDir = m_dir.filePath(QStringLiteral("taken")) + u'/';
+    QFile(m_dir.filePath(QStringLiteral("taken"))).open(QIODevice::WriteOnly);
+    const CConversionTask task = TaskFor(ShortSource(QStringLiteral("a.wav")));
+    Run({task});
+    EXPECT_TRUE(LogTexts().contains(QStringLiteral("Error creating file %1").arg(task.m_strDest)));
+    EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: ERROR."));
+}
+
+namespace {
+
+// Runs `body` with writes beyond `bytes` failing as on a full disk.
+template <typename Body>
+void WithFileSizeLimit(rlim_t bytes, Body body)
+{
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit limited = previous;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    body();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+}
+
+}  // namespace
+
+TEST_F(BatchDriver, ShortWriteIsAnErrorAndTheFileIsStillClosed)
+{
+    const CConversionTask task = TaskFor(Source(QStringLiteral("big.wav"), 44100, {{1000, 0.5}, {700, 0.5}}, 10.0));
+    WithFileSizeLimit(20000, [&] { Run({task}); });
+
+    EXPECT_EQ(LogTexts().count(QStringLiteral("Output file write error")), 1);
+    EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: ERROR."));
+    EXPECT_LE(QFileInfo(task.m_strDest).size(), 20000);
+}
+
+// The last buffered bytes are written when the file is closed; a disk that fills up just then must not
+// pass for a converted file.
+TEST_F(BatchDriver, DiskFullAtTheCloseIsAnError)
+{
+    const CConversionTask task = TaskFor(ShortSource(QStringLiteral("a.wav")));
+    Run({task});
+    const qint64 wholeSize = QFileInfo(task.m_strDest).size();
+    ASSERT_GT(wholeSize, 0);
+    ASSERT_TRUE(QFile::remove(task.m_strDest));
+
+    WithFileSizeLimit(static_cast<rlim_t>(wholeSize - 1), [&] { Run({task}); });
+
+    EXPECT_EQ(LogTexts().count(QStringLiteral("Output file write error")), 1) << LogTexts().join(u'\n').toStdString();
+    EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: ERROR."));
+}
+
+TEST_F(BatchDriver, MissingSecondSourceStopsBeforeTheThird)
+{
+    const QString gone = ShortSource(QStringLiteral("gone.wav"));
+    const std::vector<CConversionTask> tasks{TaskFor(ShortSource(QStringLiteral("first.wav"))), TaskFor(gone),
+                                             TaskFor(ShortSource(QStringLiteral("third.wav")))};
+    QFile::remove(gone);
+    Run(tasks);
+
+    const QStringList log = LogTexts();
+    EXPECT_EQ(log.count(kSeparator), 2);
+    EXPECT_EQ(log.count(QStringLiteral("Converting status: OK.")), 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("File Error: No such file or directory"))) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log.last(), QStringLiteral("Converting status: ERROR."));
+    EXPECT_EQ(m_state.DoneCount(), 0);
+    EXPECT_FALSE(QFileInfo::exists(OutPath(QStringLiteral("third.mp3"))));
+}
+
+TEST_F(BatchDriver, SourceThatLibsndfileCannotReadIsAnError)
+{
+    const CConversionTask task = TaskFor(ShortSource(QStringLiteral("bad.wav")));
+    QFile bad(task.m_strSource);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bad.write("RIFF nonsense that is not a wave file");
+    bad.close();
+    Run({task});
+
+    const QStringList log = LogTexts();
+    EXPECT_TRUE(log.contains(QStringLiteral("Error : could not open file : %1").arg(task.m_strSource)));
+    EXPECT_EQ(log.last(), QStringLiteral("Converting status: ERROR."));
+    EXPECT_TRUE(m_state.m_pEffectsThread.Get()->Wait(0));
+    EXPECT_TRUE(m_state.m_pEncoderThread.Get() == nullptr || m_state.m_pEncoderThread.Get()->Wait(0));
+}
+
+enum class BrokenSource { kDeleted, kNotAWave };
+
+struct BrokenSourceCase {
+    const char* name;
+    BrokenSource broken;
+};
+
+class BrokenSourceOutput : public BatchDriver, public testing::WithParamInterface<BrokenSourceCase> {};
+
+// A source broken after it was listed leaves no file behind, and a file that was there before stays.
+TEST_P(BrokenSourceOutput, LeavesNoFileAndKeepsTheOneThatWasThere)
+{
+    ASSERT_TRUE(QDir().mkpath(OutPath(QString())));
+    QFile existing(OutPath(QStringLiteral("in.mp3")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("keep me");
+    existing.close();
+    const CConversionTask task = TaskFor(ShortSource(QStringLiteral("in.wav")));
+    QFile source(task.m_strSource);
+    if (GetParam().broken == BrokenSource::kDeleted) {
+        ASSERT_TRUE(source.remove());
+    } else {
+        ASSERT_TRUE(source.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        source.write("RIFF nonsense that is not a wave file");
+        source.close();
+    }
+    Run({task});
+
+    EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: ERROR."));
+    EXPECT_TRUE(LogTexts().contains(QStringLiteral("Destination: %1.").arg(OutPath(QStringLiteral("in (2).mp3")))));
+    EXPECT_FALSE(QFileInfo::exists(OutPath(QStringLiteral("in (2).mp3"))));
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), QByteArray("keep me"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, BrokenSourceOutput,
+                         testing::Values(BrokenSourceCase{"deleted", BrokenSource::kDeleted},
+                                         BrokenSourceCase{"not_a_wave", BrokenSource::kNotAWave}),
+                         [](const testing::TestParamInfo<BrokenSourceCase>& row) { return std::string(row.param.name); });
+
+TEST_F(BatchDriver, FolderThatCannotBeCreatedEndsTheBatchWithoutAStatusLine)
+{
+    QFile(m_dir.filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly);
+    g_encoderSettings.DesDir = m_dir.filePath(QStringLiteral("file/sub")) + u'/';
+    Run({TaskFor(ShortSource(QStringLiteral("a.wav")))});
+
+    const QStringList log = LogTexts();
+    ASSERT_EQ(log.size(), 2) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log[1], QStringLiteral("Fail to create folder %1 !").arg(m_dir.filePath(QStringLiteral("file/sub"))));
+    EXPECT_EQ(m_state.DoneCount(), 0);
+}
+
+}  // namespace

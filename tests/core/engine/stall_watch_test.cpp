@@ -1,0 +1,62 @@
+#include "core/engine/stall_watch.h"
+
+#include "core/engine/batch_state.h"
+#include "tests/support/recording_batch_state.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Ticks start just below the wrap of the 32-bit millisecond count, so every row also crosses it.
+constexpr std::uint32_t kStart = 0xFFFFF000u;
+
+struct StallCase {
+    const char* name;
+    bool paused;
+    bool atWork;
+    std::int64_t moveAtMs;  // a stage moves at this moment; negative for never
+    std::uint32_t checkAtMs;
+    bool stopped;
+};
+
+class StallWatchRule : public testing::TestWithParam<StallCase> {};
+
+TEST_P(StallWatchRule, StopsOnlyAConversionThatHasNotMovedForTenSeconds)
+{
+    CRecordingBatchState batch;
+    batch.m_bRunning.Set(true);
+    batch.m_bPaused.Set(GetParam().paused);
+    StallWatch watch(batch, kStart);
+    {
+        const auto work = GetParam().atWork ? std::make_unique<StageWork>(batch) : nullptr;
+        if (GetParam().moveAtMs >= 0) {
+            CountStageMove(batch);
+            watch.StopIfStalled(kStart + static_cast<std::uint32_t>(GetParam().moveAtMs));
+        }
+        watch.StopIfStalled(kStart + GetParam().checkAtMs);
+    }
+
+    EXPECT_EQ(batch.IsRunning(), !GetParam().stopped);
+    const auto lines = batch.LogLines();
+    if (GetParam().stopped) {
+        const std::vector<CRecordingBatchState::LogLine> expected{
+            {QStringLiteral("Nothing has moved for 10 seconds: the conversion is stopped"), kLogError}};
+        EXPECT_EQ(lines, expected);
+    } else {
+        EXPECT_TRUE(lines.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StallWatchRule,
+    testing::Values(StallCase{"still_for_ten_seconds", false, false, -1, 10000, true},
+                    StallCase{"still_a_moment_less", false, false, -1, 9999, false},
+                    StallCase{"moved_on_the_way", false, false, 5000, 14999, false},
+                    StallCase{"still_ten_seconds_after_the_last_move", false, false, 5000, 15000, true},
+                    StallCase{"paused_for_a_minute", true, false, -1, 60000, false},
+                    StallCase{"inside_a_slow_write_for_a_minute", false, true, -1, 60000, false}),
+    [](const testing::TestParamInfo<StallCase>& row) { return std::string(row.param.name); });
+
+}  // namespace

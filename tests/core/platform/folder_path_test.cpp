@@ -1,0 +1,79 @@
+#include "core/platform/folder_path.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
+namespace {
+
+class FolderPath : public testing::Test {
+protected:
+    QString PathOf(const QString& relative) const { return m_dir.path() + u'/' + relative; }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(FolderPath, CreatesEveryMissingLevel)
+{
+    EXPECT_EQ(CreateFolderPath(PathOf(QStringLiteral("a/b/c"))), 1);
+    EXPECT_TRUE(QFileInfo(PathOf(QStringLiteral("a/b/c"))).isDir());
+}
+
+TEST_F(FolderPath, ExistingFolderAndTrailingSeparatorSucceed)
+{
+    ASSERT_TRUE(QDir().mkpath(PathOf(QStringLiteral("x/y"))));
+    EXPECT_EQ(CreateFolderPath(PathOf(QStringLiteral("x/y"))), 1);
+    EXPECT_EQ(CreateFolderPath(PathOf(QStringLiteral("x/y/z/"))), 1);
+    EXPECT_TRUE(QFileInfo(PathOf(QStringLiteral("x/y/z"))).isDir());
+}
+
+TEST_F(FolderPath, FileInTheWayFails)
+{
+    QFile file(PathOf(QStringLiteral("plain")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(CreateFolderPath(PathOf(QStringLiteral("plain"))), 0);
+    EXPECT_EQ(CreateFolderPath(PathOf(QStringLiteral("plain/sub/deeper"))), 0);
+}
+
+TEST_F(FolderPath, PathAtTheLengthLimitFailsWithoutCreatingAnything)
+{
+    QString longPath = m_dir.path();
+    while (longPath.size() < 4096)
+        longPath += QStringLiteral("/abcdefgh");
+    longPath.truncate(4096);
+    EXPECT_EQ(CreateFolderPath(longPath), 0);
+    EXPECT_FALSE(QFileInfo::exists(PathOf(QStringLiteral("abcdefgh"))));
+}
+
+// Places where the parent exists but refuses new folders: the creation fails at once. It runs on a thread of
+// its own with a bounded wait, so that a creation that never ends fails the test instead of hanging it.
+class FolderPathRefused : public testing::TestWithParam<const char*> {};
+
+TEST_P(FolderPathRefused, FailsAtOnce)
+{
+    if (!QFileInfo(QStringLiteral("/proc/self")).isDir())
+        GTEST_SKIP() << "no /proc";
+    const auto result = std::make_shared<std::promise<int>>();
+    std::future<int> created = result->get_future();
+    std::thread([result, path = QString::fromUtf8(GetParam())] { result->set_value(CreateFolderPath(path)); }).detach();
+    ASSERT_EQ(created.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_EQ(created.get(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, FolderPathRefused,
+                         testing::Values("/proc/quorbel-none", "/proc/quorbel-none/", "/proc/quorbel-none/deeper/folder"));
+
+TEST_F(FolderPath, EmptyPathFails)
+{
+    EXPECT_EQ(CreateFolderPath(QString()), 0);
+}
+
+}  // namespace

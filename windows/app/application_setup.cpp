@@ -1,0 +1,16 @@
+#include "windows/app/application_setup.h"
+
+#include <QApplication>
+#include <QIcon>
+
+void SetUpApplication()
+{
+    // No display name: the platform would append it to every window title, and the titles are the
+    // windows' own ("Finished Converting", "Converting 1/2").
+    QApplication::setApplicationName(QStringLiteral("Quorbel"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORBEL_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("Brellum Corporation"));
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("quorbel"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorbel.svg")));
+}

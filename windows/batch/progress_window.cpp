@@ -1,0 +1,665 @@
+#include "windows/batch/progress_window.h"
+
+#include "core/batch/batch_driver.h"
+#include "core/batch/log_format.h"
+#include "core/platform/tick.h"
+#include "core/settings/encoder_settings.h"
+#include "ui/report_theme.h"
+
+#include <QAbstractTableModel>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolTip>
+#include <QUrl>
+
+#include <array>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+
+// The log's lines. Appending one costs the same at line 30,000 as at line 10: the colours of a row are
+// worked out when it is drawn, from its level and the parity of its index.
+class CLogModel : public QAbstractTableModel {
+public:
+    struct Line {
+        QString strNumber;
+        QString strTime;
+        QString strText;
+        int nLevel;
+    };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 4; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const Line& line = m_lines[static_cast<std::size_t>(index.row())];
+        switch (role) {
+        case Qt::DisplayRole:
+            return index.column() == 1 ? line.strNumber : index.column() == 2 ? line.strTime
+                 : index.column() == 3 ? line.strText : QString();
+        case Qt::UserRole:
+            return line.nLevel;
+        case Qt::TextAlignmentRole:
+            return index.column() == 1 || index.column() == 2 ? QVariant(Qt::AlignCenter) : QVariant();
+        case Qt::BackgroundRole:
+            return index.row() % 2 == 1 ? QColor(243, 245, 252) : QColor(Qt::white);
+        case Qt::ForegroundRole:
+            return LevelColour(line.nLevel);
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal)
+            return {};
+        static const QString kTitles[] = {QString(), QStringLiteral("#"), QStringLiteral("Time"),
+                                          QStringLiteral("Description")};
+        if (role == Qt::DisplayRole)
+            return kTitles[section];
+        if (role == Qt::TextAlignmentRole && section == 3)
+            return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        return {};
+    }
+
+    void Append(Line line)
+    {
+        const int row = rowCount();
+        beginInsertRows({}, row, row);
+        m_lines.push_back(std::move(line));
+        endInsertRows();
+    }
+
+    void Clear()
+    {
+        beginResetModel();
+        m_lines.clear();
+        endResetModel();
+    }
+
+private:
+    // The rows' backgrounds are fixed light colours, so their text colour is fixed too, dark themes or not:
+    // the levels' own colours, and black for any other level.
+    static QColor LevelColour(int level)
+    {
+        switch (static_cast<std::int16_t>(level)) {
+        case kLogInfo:
+            return {0, 0, 255};
+        case kLogWarning:
+            return {153, 0, 0};
+        case kLogError:
+            return {255, 0, 0};
+        default:
+            return Qt::black;
+        }
+    }
+
+    std::deque<Line> m_lines;
+};
+
+// A value that a screen reader hears with the caption it sits beside and the group it sits in ("Current
+// Progress Done: 45.00%"), where the screen shows the value alone beside its caption.
+class CValueLabel : public QLabel {
+public:
+    CValueLabel(QString spokenCaption, const QString& value, QWidget* parent)
+        : QLabel(parent), m_strSpokenCaption(std::move(spokenCaption))
+    {
+        SetValue(value);
+    }
+
+    void SetValue(const QString& value)
+    {
+        setText(value);
+        setAccessibleName(QStringLiteral("%1 %2").arg(m_strSpokenCaption, value.trimmed()).trimmed());
+    }
+
+private:
+    const QString m_strSpokenCaption;
+};
+
+const QString CConvProg::kPlacementSection = QStringLiteral("Position");
+const QString CConvProg::kPlacementEntry = QStringLiteral("{104A7F6F-FFA3-4293-B808-9578D46FEC55}");
+
+namespace {
+
+// Window-side work that workers ask for without touching widgets themselves.
+const QEvent::Type kCaptionEvent = static_cast<QEvent::Type>(QEvent::User + 300);
+const QEvent::Type kFileLabelsEvent = static_cast<QEvent::Type>(QEvent::User + 301);
+const QEvent::Type kClockTimerEvent = static_cast<QEvent::Type>(QEvent::User + 302);
+const QEvent::Type kErrorBoxEvent = static_cast<QEvent::Type>(QEvent::User + 303);
+
+struct TextEvent : QEvent {
+    TextEvent(QEvent::Type type, QString first, QString second = {}, int value = 0)
+        : QEvent(type), strFirst(std::move(first)), strSecond(std::move(second)), nValue(value)
+    {
+    }
+    QString strFirst;
+    QString strSecond;
+    int nValue;
+};
+
+// Lets a worker wait until its report has been shown. Qt deletes an event after delivery and deletes the
+// pending events of a receiver that goes away, so signalling from the destructor releases the worker in
+// every case.
+struct Delivery {
+    std::mutex mutex;
+    std::condition_variable signal;
+    bool bDone = false;
+};
+
+struct ProgressEvent : QEvent {
+    ProgressEvent(float file, float batch, std::shared_ptr<Delivery> delivery)
+        : QEvent(WM_CONVERT_PROGRESS), fFile(file), fBatch(batch), pDelivery(std::move(delivery))
+    {
+    }
+    ~ProgressEvent() override
+    {
+        if (!pDelivery)
+            return;
+        const std::lock_guard lock(pDelivery->mutex);
+        pDelivery->bDone = true;
+        pDelivery->signal.notify_all();
+    }
+    float fFile;
+    float fBatch;
+    std::shared_ptr<Delivery> pDelivery;
+};
+
+// Shows a log cell's full text as its tooltip when the column is too narrow for it.
+class CLogDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString text = index.data().toString();
+        if (!text.isEmpty() && sizeHint(option, index).width() > option.rect.width())
+            QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+};
+
+QLabel* AddLabel(QWidget* parent, const QString& text, int x, int y, int width)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(x, y, width, 20);
+    return label;
+}
+
+CValueLabel* AddValueLabel(QWidget* parent, const QString& spokenCaption, const QString& text, int x, int y,
+                           int width, const QString& name)
+{
+    auto* label = new CValueLabel(spokenCaption, text, parent);
+    label->setGeometry(x, y, width, 20);
+    label->setObjectName(name);
+    return label;
+}
+
+// A group's row of captions and values, each kept centred in the row as the window widens. The values are
+// named after the row ("filePercent" … "batchEta") and stored through `values`.
+void AddValueRow(CResizeDlg* dialog, const QString& group, const QString& row, int y,
+                 const std::array<CValueLabel**, 4>& values)
+{
+    struct Column {
+        const char* caption;
+        const char* name;
+        const char* initial;
+    };
+    static constexpr Column kColumns[] = {{"Done:", "Percent", "0.00%"},
+                                          {"Speed:", "Speed", "0.00x"},
+                                          {"Elapsed:", "Elapsed", "00:00:00"},
+                                          {"ETA:", "Eta", "00:00:00"}};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int x = 22 + 150 * static_cast<int>(i);
+        const QString caption = QString::fromLatin1(kColumns[i].caption);
+        QLabel* pCaption = AddLabel(dialog, caption, x, y, 56);
+        CValueLabel* pValue = AddValueLabel(dialog, group + u' ' + caption, QString::fromLatin1(kColumns[i].initial),
+                                            x + 56, y, 76, row + QString::fromLatin1(kColumns[i].name));
+        dialog->AddAnchor(pCaption, AnchorMode::Centre, AnchorMode::Fixed);
+        dialog->AddAnchor(pValue, AnchorMode::Centre, AnchorMode::Fixed);
+        *values[i] = pValue;
+    }
+}
+
+QString Percent(float percent)
+{
+    return QString::asprintf("%5.2f%%", static_cast<double>(percent));
+}
+
+QString Speed(float seconds, float elapsed)
+{
+    return QString::asprintf(" %5.2fx", static_cast<double>(seconds / elapsed));
+}
+
+}  // namespace
+
+CConvProg::CConvProg(QWidget* parent) : CResizeDlg(parent)
+{
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    resize(640, 480);
+
+    const QString fileGroupTitle = QStringLiteral("Current Progress");
+    const QString batchGroupTitle = QStringLiteral("Overall Progress");
+    auto* fileGroup = new QGroupBox(fileGroupTitle, this);
+    fileGroup->setGeometry(10, 8, 620, 88);
+    auto* batchGroup = new QGroupBox(batchGroupTitle, this);
+    batchGroup->setGeometry(10, 102, 620, 88);
+    m_prgFile = new QProgressBar(this);
+    m_prgFile->setGeometry(22, 32, 596, 18);
+    m_prgFile->setObjectName(QStringLiteral("fileBar"));
+    m_prgFile->setAccessibleName(fileGroupTitle);
+    m_prgBatch = new QProgressBar(this);
+    m_prgBatch->setGeometry(22, 126, 596, 18);
+    m_prgBatch->setObjectName(QStringLiteral("batchBar"));
+    m_prgBatch->setAccessibleName(batchGroupTitle);
+    for (QProgressBar* bar : {m_prgFile, m_prgBatch}) {
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        bar->setTextVisible(false);
+    }
+
+    AddValueRow(this, fileGroupTitle, QStringLiteral("file"), 60,
+                {&m_pFilePercent, &m_pFileSpeed, &m_pFileElapsed, &m_pFileEta});
+    AddValueRow(this, batchGroupTitle, QStringLiteral("batch"), 154,
+                {&m_pBatchPercent, &m_pBatchSpeed, &m_pBatchElapsed, &m_pBatchEta});
+    AddAnchor(m_pFilePercent, AnchorMode::Centre, AnchorMode::Fixed, kAnchorKeepBackground);
+
+    const QString source = QStringLiteral("Source:");
+    const QString destination = QStringLiteral("Destination:");
+    AddLabel(this, source, 10, 198, 80);
+    AddLabel(this, destination, 10, 220, 80);
+    m_pSourcePath = AddValueLabel(this, source, QString(), 92, 198, 538, QStringLiteral("sourcePath"));
+    m_pDestPath = AddValueLabel(this, destination, QString(), 92, 220, 538, QStringLiteral("destPath"));
+
+    m_pLogModel = new CLogModel(this);
+    m_lstLog = new QTableView(this);
+    m_lstLog->setObjectName(QStringLiteral("log"));
+    m_lstLog->setAccessibleName(QStringLiteral("Log"));
+    m_lstLog->setGeometry(10, 248, 620, 184);
+    m_lstLog->setModel(m_pLogModel);
+    m_lstLog->setItemDelegate(new CLogDelegate(m_lstLog));
+    m_lstLog->setShowGrid(false);
+    m_lstLog->setWordWrap(false);
+    m_lstLog->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_lstLog->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lstLog->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    QHeaderView* rows = m_lstLog->verticalHeader();
+    rows->hide();
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(m_lstLog->fontMetrics().height() + 2);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* header = m_lstLog->horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setSectionsMovable(true);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    m_lstLog->setColumnWidth(0, 0);
+    m_lstLog->setColumnWidth(1, 55);
+    m_lstLog->setColumnWidth(2, 63);
+    m_lstLog->setColumnWidth(3, 500);
+    header->setSectionResizeMode(0, QHeaderView::Fixed);
+    SetThemeIfAvailable(m_lstLog, QStringLiteral("ListView"), QStringLiteral("Explorer"), QString());
+
+    m_pClear = new QPushButton(QStringLiteral("Clear"), this);
+    m_pClear->setGeometry(340, 442, 90, 28);
+    m_pPause = new QPushButton(QStringLiteral("Pause"), this);
+    m_pPause->setGeometry(440, 442, 90, 28);
+    m_pCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_pCancel->setGeometry(540, 442, 90, 28);
+    for (QPushButton* button : {m_pClear, m_pPause, m_pCancel}) {
+        // Enter must not press a button: the window swallows it.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    connect(m_pClear, &QPushButton::clicked, this, &CConvProg::OnClear);
+    connect(m_pPause, &QPushButton::clicked, this, &CConvProg::OnPause);
+    connect(m_pCancel, &QPushButton::clicked, this, &CConvProg::OnCancel);
+    connect(&m_clockTimer, &QTimer::timeout, this, &CConvProg::OnClockTimer);
+
+    OnInitDialog();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{fileGroup, batchGroup, m_prgFile, m_prgBatch, m_pSourcePath, m_pDestPath})
+        AddAnchor(control, AnchorMode::Stretch, AnchorMode::Fixed);
+    for (QWidget* button : {m_pClear, m_pPause, m_pCancel})
+        AddAnchor(button, AnchorMode::Centre, AnchorMode::Move);
+    AddAnchor(m_lstLog, AnchorMode::Stretch, AnchorMode::Stretch);
+    m_placement.RestorePlacement(*this, kPlacementEntry, kPlacementSection);
+
+    g_pConvProg = this;
+}
+
+CConvProg::~CConvProg()
+{
+    m_bRunning.Set(false);
+    JoinWorkers();
+    g_pConvProg = nullptr;
+}
+
+void CConvProg::PostLog(const QString& line, int level)
+{
+    QCoreApplication::postEvent(this, new TextEvent(WM_CONVERT_LOG, line, QString(), level));
+}
+
+void CConvProg::PostDone()
+{
+    QCoreApplication::postEvent(this, new QEvent(WM_CONVERT_DONE));
+}
+
+void CConvProg::DeliverProgress(float filePercent, float batchPercent, bool synchronous)
+{
+    if (!synchronous) {
+        QCoreApplication::postEvent(this, new ProgressEvent(filePercent, batchPercent, nullptr));
+        return;
+    }
+    // The worker waits until the window has shown the values, but gives up once the batch has stopped:
+    // a window that is cancelling is waiting for this very worker and handles no events meanwhile.
+    const auto delivery = std::make_shared<Delivery>();
+    QCoreApplication::postEvent(this, new ProgressEvent(filePercent, batchPercent, delivery));
+    std::unique_lock lock(delivery->mutex);
+    while (!delivery->bDone && IsRunning())
+        delivery->signal.wait_for(lock, std::chrono::milliseconds(10));
+}
+
+void CConvProg::SetCaption(const QString& caption)
+{
+    QCoreApplication::postEvent(this, new TextEvent(kCaptionEvent, caption));
+}
+
+void CConvProg::SetFileLabels(const QString& source, const QString& dest)
+{
+    QCoreApplication::postEvent(this, new TextEvent(kFileLabelsEvent, source, dest));
+}
+
+void CConvProg::StartClockTimer()
+{
+    QCoreApplication::postEvent(this, new QEvent(kClockTimerEvent));
+}
+
+void CConvProg::PostErrorBox(const QString& text)
+{
+    QCoreApplication::postEvent(this, new TextEvent(kErrorBoxEvent, text));
+}
+
+bool CConvProg::event(QEvent* event)
+{
+    const auto type = event->type();
+    if (type == WM_CONVERT_PROGRESS) {
+        const auto* progress = static_cast<ProgressEvent*>(event);
+        // Only the encoder's last report of a file waits for the window.
+        OnProgress(progress->fFile, progress->fBatch, progress->pDelivery != nullptr);
+    } else if (type == WM_CONVERT_LOG) {
+        const auto* log = static_cast<TextEvent*>(event);
+        AddLogLine(log->strFirst, log->nValue);
+        ShowStoppedAfterFailure();
+    } else if (type == WM_CONVERT_DONE) {
+        OnDone();
+    } else if (type == kCaptionEvent) {
+        // The window may see a failure before the caption of the file that was posted ahead of it; the title
+        // that tells how the batch ended stays.
+        if (!m_bEnded)
+            setWindowTitle(static_cast<TextEvent*>(event)->strFirst);
+    } else if (type == kFileLabelsEvent) {
+        m_pSourcePath->SetValue(static_cast<TextEvent*>(event)->strFirst);
+        m_pDestPath->SetValue(static_cast<TextEvent*>(event)->strSecond);
+    } else if (type == kClockTimerEvent) {
+        m_clockTimer.start(1000);
+    } else if (type == kErrorBoxEvent) {
+        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), static_cast<TextEvent*>(event)->strFirst);
+    } else {
+        return CResizeDlg::event(event);
+    }
+    return true;
+}
+
+void CConvProg::showEvent(QShowEvent* event)
+{
+    CResizeDlg::showEvent(event);
+    if (m_bStarted)
+        return;
+    m_bStarted = true;
+    QCoreApplication::postEvent(this, new ProgressEvent(0, 0, nullptr));
+    StartBatch(*this, kBatchStartDelayMs);
+}
+
+void CConvProg::keyPressEvent(QKeyEvent* event)
+{
+    if (!SwallowEnterAndEscape(event))
+        CResizeDlg::keyPressEvent(event);
+}
+
+void CConvProg::closeEvent(QCloseEvent* event)
+{
+    // The close box is the Cancel button.
+    event->ignore();
+    OnCancel();
+}
+
+void CConvProg::done(int result)
+{
+    CResizeDlg::done(result);
+    m_placement.SavePlacement(*this, kPlacementEntry, kPlacementSection);
+}
+
+void CConvProg::AddLogLine(const QString& text, int level)
+{
+    m_pLogModel->Append({NextLogNumberText(), LogTimeText(), text, level});
+    // Only the new line is measured: the timer fits the column to the widest line without looking at them all.
+    const QModelIndex added = m_pLogModel->index(m_pLogModel->rowCount() - 1, 3);
+    m_nWidestLogLine = std::max(m_nWidestLogLine, m_lstLog->sizeHintForIndex(added).width());
+    m_lstLog->scrollToBottom();
+}
+
+void CConvProg::OnClear()
+{
+    m_pLogModel->Clear();
+    m_nWidestLogLine = 0;
+}
+
+void CConvProg::OnProgress(float filePercent, float batchPercent, bool bFinal)
+{
+    if (!IsRunning()) {
+        ShowStoppedAfterFailure();
+        return;
+    }
+    static unsigned counter = 0;
+    ++counter;
+    filePercent = std::min(filePercent, 100.0f);
+    batchPercent = std::min(batchPercent, 100.0f);
+    m_pFilePercent->SetValue(Percent(filePercent));
+    m_pBatchPercent->SetValue(Percent(batchPercent));
+    m_prgBatch->setValue(static_cast<int>(batchPercent));
+    m_prgFile->setValue(static_cast<int>(filePercent));
+    // About once a second while a file runs, and at its end, so that a short file does not leave the
+    // clocks and speeds of its start behind.
+    if (counter % 10 == 0 || bFinal)
+        RefreshClocks(filePercent, batchPercent, bFinal);
+}
+
+void CConvProg::RefreshClocks(float filePercent, float batchPercent, bool bFinal)
+{
+    // A final value counts at least a millisecond, as the log's own figures do.
+    const std::uint32_t least = bFinal ? 1 : 0;
+    const std::uint32_t now = platform::TickCount();
+    const auto fileElapsed =
+        static_cast<float>(std::max(now - m_dwFileStartTick.load(std::memory_order_relaxed), least)) / 1000.0f;
+    const auto batchElapsed =
+        static_cast<float>(std::max(now - m_dwBatchStartTick.load(std::memory_order_relaxed), least)) / 1000.0f;
+    if (!bFinal && !(fileElapsed > 0.1f))
+        return;
+    m_pFileElapsed->SetValue(FormatHms(static_cast<std::int64_t>(fileElapsed)));
+    if (filePercent > 0)
+        m_pFileEta->SetValue(FormatHms(static_cast<std::int64_t>((100 - filePercent) * fileElapsed / filePercent)));
+    m_pBatchElapsed->SetValue(FormatHms(static_cast<std::int64_t>(batchElapsed)));
+    if (batchPercent > 0)
+        m_pBatchEta->SetValue(FormatHms(static_cast<std::int64_t>((100 - batchPercent) * batchElapsed / batchPercent)));
+    m_pFileSpeed->SetValue(Speed(m_fFileSecondsDone.load(std::memory_order_relaxed), fileElapsed));
+    m_pBatchSpeed->SetValue(Speed(m_fBatchSecondsDone.load(std::memory_order_relaxed), batchElapsed));
+}
+
+void CConvProg::OnDone()
+{
+    m_bRunning.Set(false);
+    m_bEnded = true;
+    m_pFilePercent->SetValue(QStringLiteral("100.00%"));
+    m_prgFile->setValue(100);
+    m_pBatchPercent->SetValue(QStringLiteral("100.00%"));
+    m_prgBatch->setValue(100);
+    // At 100 % both remaining times come out as "00:00:00".
+    RefreshClocks(100, 100, true);
+    m_pPause->setEnabled(true);
+    m_pPause->setText(QStringLiteral("Open Dir"));
+    m_pCancel->setText(QStringLiteral("Finish"));
+    setWindowTitle(QStringLiteral("Finished Converting"));
+    AddLogLine(QStringLiteral("Finished converting, all done"), kLogInfo);
+}
+
+void CConvProg::ShowStoppedAfterFailure()
+{
+    if (!m_bStarted || m_bEnded || IsRunning())
+        return;
+    m_bEnded = true;
+    m_clockTimer.stop();
+    m_pPause->setText(QStringLiteral("Open Dir"));
+    m_pCancel->setText(QStringLiteral("Close"));
+    setWindowTitle(QStringLiteral("Conversion Stopped"));
+}
+
+void CConvProg::OnPause()
+{
+    if (!IsRunning()) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(g_encoderSettings.DesDir));
+        return;
+    }
+    m_bPaused.Set(!m_bPaused.IsSet());
+    m_pPause->setText(m_bPaused.IsSet() ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+}
+
+void CConvProg::OnCancel()
+{
+    if (!IsRunning()) {
+        done(0);
+        return;
+    }
+    // The encoder holds still while the question is open.
+    m_bPaused.Set(true);
+    const auto answer = QMessageBox::question(this, QGuiApplication::applicationDisplayName(),
+                                              QStringLiteral("Do You Want to Cancel?"), QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes) {
+        // The batch may have ended while the question was open; a finished or stopped window stays as it is.
+        if (IsRunning()) {
+            m_bPaused.Set(false);
+            m_pPause->setText(QStringLiteral("Pause"));
+        }
+        return;
+    }
+    m_bEnded = true;
+    m_bRunning.Set(false);
+    m_pPause->setEnabled(false);
+    m_pCancel->setEnabled(false);
+    setWindowTitle(QStringLiteral("Aborting, Please Wait..."));
+    StopWorkers();
+    done(0);
+}
+
+void CConvProg::OnClockTimer()
+{
+    if (!IsRunning()) {
+        m_clockTimer.stop();
+        ShowStoppedAfterFailure();
+        return;
+    }
+    m_lstLog->setColumnWidth(3, std::max(m_nWidestLogLine, m_lstLog->horizontalHeader()->sectionSizeHint(3)));
+}
+
+void CConvProg::StopWorkers()
+{
+    const std::array<std::pair<platform::WorkerThreadSlot*, QString>, 3> workers{
+        {{&m_pEffectsThread, QStringLiteral("effects")},
+         {&m_pEncoderThread, QStringLiteral("encoder")},
+         {&m_pBatchThread, QStringLiteral("batch")}}};
+    for (const auto& [slot, name] : workers) {
+        const auto thread = slot->Get();
+        if (thread && !thread->Wait(1000))
+            AddLogLine(QStringLiteral("Still waiting for the %1 thread to end").arg(name), kLogError);
+    }
+}
+
+bool CConvProg::WorkersEnded() const
+{
+    for (const platform::WorkerThreadSlot* slot : {&m_pEffectsThread, &m_pEncoderThread, &m_pBatchThread}) {
+        const auto thread = slot->Get();
+        if (thread && !thread->Wait(0))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Released windows whose workers have not ended yet; only the window thread counts them.
+int g_nWindowsAwaitingWorkers = 0;
+
+}  // namespace
+
+void CConvProg::ReleaseWhenWorkersEnd(std::unique_ptr<CConvProg> window)
+{
+    window->m_bRunning.Set(false);
+    if (window->WorkersEnded())
+        return;
+    CConvProg* awaiting = window.release();
+    // Unparented, so that closing the main window meanwhile does not delete it.
+    awaiting->hide();
+    awaiting->setParent(nullptr);
+    CreateSampleRings();
+    ++g_nWindowsAwaitingWorkers;
+    auto* poll = new QTimer(awaiting);
+    connect(poll, &QTimer::timeout, awaiting, [awaiting, poll] {
+        if (!awaiting->WorkersEnded())
+            return;
+        poll->stop();
+        --g_nWindowsAwaitingWorkers;
+        DestroySampleRings();
+        awaiting->deleteLater();
+    });
+    poll->start(100);
+}
+
+bool CConvProg::WorkersStillEnding()
+{
+    return g_nWindowsAwaitingWorkers > 0;
+}
+
+void CConvProg::JoinWorkers()
+{
+    // The batch thread first: it may still be starting the next file's stages.
+    while (const auto thread = m_pBatchThread.Get()) {
+        if (thread->Wait(100))
+            break;
+    }
+    for (platform::WorkerThreadSlot* slot : {&m_pEffectsThread, &m_pEncoderThread, &m_pBatchThread})
+        slot->Set(nullptr);
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/engine/batch_state.h"
+#include "ui/resize_dlg.h"
+#include "ui/window_placement.h"
+
+#include <QEvent>
+#include <QTimer>
+
+#include <memory>
+
+class CLogModel;
+class CValueLabel;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+
+// Event numbers of the reports that workers post to the progress window.
+inline constexpr QEvent::Type WM_CONVERT_PROGRESS = static_cast<QEvent::Type>(1124);
+inline constexpr QEvent::Type WM_CONVERT_LOG = static_cast<QEvent::Type>(1125);
+inline constexpr QEvent::Type WM_CONVERT_DONE = static_cast<QEvent::Type>(1129);
+
+// The modal window that runs one batch and shows its progress and log. Workers reach it only through
+// the batch-state interface, whose calls all become events handled on the window's thread.
+class CConvProg : public CResizeDlg, public CBatchState {
+    Q_OBJECT
+
+public:
+    // Where the window keeps its placement in the per-user profile.
+    static const QString kPlacementSection;
+    static const QString kPlacementEntry;
+
+    // How long the batch waits after the window has appeared before it starts.
+    static constexpr std::uint32_t kBatchStartDelayMs = 500;
+
+    explicit CConvProg(QWidget* parent = nullptr);
+    ~CConvProg() override;
+
+    // Takes a window whose modal run has ended and stops its batch. The window goes at once when its workers
+    // have ended; otherwise it stays, hidden, until they do, and keeps the sample rings alive with it: a
+    // stage stuck in a read or write of a hung disk goes on using both once its call returns.
+    static void ReleaseWhenWorkersEnd(std::unique_ptr<CConvProg> window);
+    // True while a released window still waits for a worker; no new batch may use the rings meanwhile.
+    static bool WorkersStillEnding();
+
+    void PostLog(const QString& line, int level) override;
+    void PostDone() override;
+    void DeliverProgress(float filePercent, float batchPercent, bool synchronous) override;
+    void SetCaption(const QString& caption) override;
+    void SetFileLabels(const QString& source, const QString& dest) override;
+    void StartClockTimer() override;
+    void PostErrorBox(const QString& text) override;
+
+    void AddLogLine(const QString& text, int level);
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
+
+private:
+    void OnProgress(float filePercent, float batchPercent, bool bFinal);
+    // The clocks, remaining times and speeds of both rows; a final refresh shows them however short the
+    // file or the batch was.
+    void RefreshClocks(float filePercent, float batchPercent, bool bFinal);
+    void OnDone();
+    // A worker that fails clears m_bRunning and no finish message follows: the window then says so, and its
+    // buttons say what they now do. Called on the window thread whenever a report or a timer tick arrives.
+    void ShowStoppedAfterFailure();
+    void OnClear();
+    void OnPause();
+    void OnCancel();
+    void OnClockTimer();
+    // Waits for the stage threads and the batch thread, each at most a second; they end within
+    // milliseconds once the batch is no longer running. One still running is named in the log.
+    void StopWorkers();
+    bool WorkersEnded() const;
+    // Waits until every worker has ended, so that none outlives the window it reports to. The program
+    // deletes a window only once they have (ReleaseWhenWorkersEnd), so this wait is then at once.
+    void JoinWorkers();
+
+    WindowPlacementStore m_placement;
+    QProgressBar* m_prgFile;
+    QProgressBar* m_prgBatch;
+    CValueLabel* m_pFilePercent;
+    CValueLabel* m_pFileSpeed;
+    CValueLabel* m_pFileElapsed;
+    CValueLabel* m_pFileEta;
+    CValueLabel* m_pBatchPercent;
+    CValueLabel* m_pBatchSpeed;
+    CValueLabel* m_pBatchElapsed;
+    CValueLabel* m_pBatchEta;
+    CValueLabel* m_pSourcePath;
+    CValueLabel* m_pDestPath;
+    CLogModel* m_pLogModel;
+    QTableView* m_lstLog;
+    QPushButton* m_pClear;
+    QPushButton* m_pPause;
+    QPushButton* m_pCancel;
+    QTimer m_clockTimer;
+    int m_nWidestLogLine = 0;  // the width that fits every log line since the last Clear
+    bool m_bStarted = false;
+    bool m_bEnded = false;  // the window shows how the batch ended: finished, stopped or aborting
+};

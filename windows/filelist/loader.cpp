@@ -1,0 +1,359 @@
+#include "windows/filelist/file_item.h"
+#include "windows/filelist/main_window.h"
+#include "windows/filelist/status_pane.h"
+#include "ui/report_ctrl.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+// The longest the window thread adds rows in one go during a load.
+constexpr qint64 kFillSliceMs = 8;
+// How often the window takes the rows the loader has finished: a wake-up per row cost more than the rows.
+constexpr int kTakeRowsMs = 4;
+constexpr int kLoadingDialogDelayMs = 500;
+constexpr int kStatusTimerMs = 100;
+// How often a wait for the loader looks whether it has ended.
+constexpr int kLoaderPollMs = 2;
+// How long a closing window gives a stopped loader thread to end.
+constexpr std::chrono::seconds kCloseWaitTime{1};
+
+// Shown in the open-file dialog as "Wav File (*.wav)"; the pattern itself matches .wav in any letter case,
+// which a file system that tells cases apart would not do with "*.wav".
+const QString kWavPattern = QStringLiteral("*.[wW][aA][vV]");
+const QString kWavFilter = QStringLiteral("Wav File (*.wav) (%1)").arg(kWavPattern);
+
+QStringList ShowOpenFileDialog(QWidget* owner)
+{
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(kWavFilter);
+    dialog.setDefaultSuffix(QStringLiteral("wav"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+// What a step of the window finds in the load.
+enum class LoadStep { Row, Waiting, Finished, Failed };
+
+}  // namespace
+
+// What a loader thread shares with the window. The thread holds it until it ends, so that a thread stuck in
+// a file's I/O (a stalled mount) after the window let go of its load touches nothing that is gone.
+class CLoadJob {
+public:
+    CLoadJob(QStringList paths, std::function<void(const QString&)> beforeProbe)
+        : m_paths(std::move(paths)), m_beforeProbe(std::move(beforeProbe))
+    {
+    }
+
+    // Loader thread.
+    const QStringList& Paths() const { return m_paths; }
+    bool Stopped() const { return m_bStopped.load(std::memory_order_acquire); }
+    void BeforeProbe(const QString& path) const
+    {
+        if (m_beforeProbe)
+            m_beforeProbe(path);
+    }
+    // Queues a finished row for the window; dropped once the window has let go.
+    void HandOver(LoadedRow row)
+    {
+        const std::lock_guard lock(m_lock);
+        if (!Stopped())
+            m_rows.push_back(std::move(row));
+    }
+    // Waits until the window has shown the last row's box and the user has dismissed it, or has let go.
+    void WaitUntilTold()
+    {
+        std::unique_lock lock(m_lock);
+        m_changed.wait(lock, [this] { return m_bTold || Stopped(); });
+        m_bTold = false;
+    }
+    // The last call of the loader: the window ends the load once it has taken every row.
+    void Finish(bool bFailed)
+    {
+        const std::lock_guard lock(m_lock);
+        m_end = bFailed ? LoadStep::Failed : LoadStep::Finished;
+    }
+    void ThreadEnded()
+    {
+        const std::lock_guard lock(m_lock);
+        m_bThreadEnded = true;
+        m_changed.notify_all();
+    }
+
+    // Window thread. The next row, or whether the loader is still at work or has ended.
+    LoadStep TakeRow(LoadedRow& row)
+    {
+        const std::lock_guard lock(m_lock);
+        if (m_rows.empty())
+            return m_end;
+        row = std::move(m_rows.front());
+        m_rows.pop_front();
+        return LoadStep::Row;
+    }
+    void Told()
+    {
+        const std::lock_guard lock(m_lock);
+        m_bTold = true;
+        m_changed.notify_all();
+    }
+    // The loader stops at its next check, leaves a wait, and hands over nothing more.
+    void LetGo()
+    {
+        const std::lock_guard lock(m_lock);
+        m_bStopped.store(true, std::memory_order_release);
+        m_rows.clear();
+        m_changed.notify_all();
+    }
+    void WaitForThreadEnd(std::chrono::milliseconds bound)
+    {
+        std::unique_lock lock(m_lock);
+        m_changed.wait_for(lock, bound, [this] { return m_bThreadEnded; });
+    }
+
+private:
+    const QStringList m_paths;
+    const std::function<void(const QString&)> m_beforeProbe;
+    // Set under m_lock by the window when it lets go; the loader reads it between files without the lock.
+    // Release store, acquire loads.
+    std::atomic<bool> m_bStopped{false};
+
+    // Everything below is read and written under m_lock; m_changed tells the loader and a closing window.
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::deque<LoadedRow> m_rows;  // handed over, not yet taken by the window
+    bool m_bTold = false;
+    LoadStep m_end = LoadStep::Waiting;  // Finished or Failed once the loader has handed over its last row
+    bool m_bThreadEnded = false;
+};
+
+namespace {
+
+// The loader thread's body: reads every file in turn, hands each finished row to the window, and waits for
+// the window to tell a header it could not read. Touches nothing but the load it holds.
+void LoadFiles(CLoadJob& job)
+{
+    try {
+        for (const QString& path : job.Paths()) {
+            if (job.Stopped())
+                break;
+            job.BeforeProbe(path);
+            std::optional<LoadedRow> row = ReadLoadedRow(path);
+            if (!row)
+                continue;
+            const bool bTell = row->headerUnreadable;
+            job.HandOver(std::move(*row));
+            if (bTell)
+                job.WaitUntilTold();
+        }
+        job.Finish(false);
+    } catch (...) {
+        job.Finish(true);
+    }
+}
+
+}  // namespace
+
+void CNorvDlg::OnAddFiles()
+{
+    StartLoader({});
+}
+
+void CNorvDlg::AddDroppedFiles(const QList<QUrl>& urls)
+{
+    QStringList dropped;
+    for (const QUrl& url : urls) {
+        const QFileInfo item(url.toLocalFile());
+        if (item.isDir()) {
+            // Only the folder's own WAV files: a dropped music library must not pull in every subfolder.
+            const QDir folder(item.absoluteFilePath());
+            for (const QString& name : folder.entryList({kWavPattern}, QDir::Files, QDir::Name))
+                dropped << folder.filePath(name);
+        } else if (item.exists() && item.suffix().compare(u"wav", Qt::CaseInsensitive) == 0) {
+            dropped << item.absoluteFilePath();
+        }
+    }
+    if (!dropped.isEmpty())
+        StartLoader(dropped);
+}
+
+void CNorvDlg::StartLoader(const QStringList& dropped)
+{
+    StopLoad();
+    bool bBegun = false;
+    try {
+        const QStringList paths = !dropped.isEmpty() ? dropped : chooseFiles ? chooseFiles(this) : ShowOpenFileDialog(this);
+        if (paths.isEmpty())
+            return;
+        m_pList->setUpdatesEnabled(false);
+        BeginLoadingUi();
+        setWindowTitle(QStringLiteral("Loading files, this may takes up to minutes, please wait..."));
+        bBegun = true;
+        auto job = std::make_shared<CLoadJob>(paths, beforeProbe);
+        m_pLoadJob = job;
+        m_pLastLoader = job;
+        // Detached: the window never waits for the thread without a bound; the thread ends by itself.
+        std::thread([job] {
+            LoadFiles(*job);
+            job->ThreadEnded();
+        }).detach();
+        m_takeRowsTimer.start(kTakeRowsMs);
+    } catch (const std::exception&) {
+        if (m_pLoadJob) {
+            m_pLoadJob->LetGo();
+            m_pLoadJob.reset();
+        }
+        TellLoadFailed(bBegun);
+    }
+}
+
+void CNorvDlg::AddLoadedRows()
+{
+    const std::shared_ptr<CLoadJob> job = m_pLoadJob;
+    if (!job)
+        return;
+    QElapsedTimer slice;
+    slice.start();
+    LoadedRow row;
+    LoadStep step = LoadStep::Waiting;
+    bool bAdded = false;
+    while (m_bLoading.load(std::memory_order_acquire) != 0 && (step = job->TakeRow(row)) == LoadStep::Row) {
+        AddLoadedRow(row);
+        if (row.headerUnreadable) {
+            m_pLoadingDlg->SetTitle(QStringLiteral("Reading  ") + row.fullPath);
+            m_takeRowsTimer.stop();
+            TellHeaderUnreadable(row.fullPath);
+            job->Told();
+            // The load may have ended while the box was up.
+            if (m_pLoadJob != job)
+                return;
+            m_takeRowsTimer.start(kTakeRowsMs);
+        }
+        bAdded = true;
+        if (slice.elapsed() >= kFillSliceMs)
+            break;
+    }
+    if (bAdded)
+        m_pLoadingDlg->SetTitle(QStringLiteral("Reading  ") + row.fullPath);
+    if (step == LoadStep::Finished || step == LoadStep::Failed)
+        EndLoad(step == LoadStep::Failed);
+}
+
+void CNorvDlg::ClearLoading()
+{
+    m_bLoading.store(0, std::memory_order_release);
+    // Queued: a Cancel pressed while a row is being added ends the load once that row is complete.
+    if (m_pLoadJob) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, job = m_pLoadJob] {
+                if (m_pLoadJob == job)
+                    StopLoad();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void CNorvDlg::StopLoad()
+{
+    if (!m_pLoadJob)
+        return;
+    m_bLoading.store(0, std::memory_order_release);
+    EndLoad(false);
+}
+
+void CNorvDlg::EndLoad(bool bFailed)
+{
+    m_takeRowsTimer.stop();
+    m_pLoadJob->LetGo();
+    m_pLoadJob.reset();
+    if (!bFailed) {
+        try {
+            EndOfLoad();
+            return;
+        } catch (const std::exception&) {
+        }
+    }
+    TellLoadFailed(true);
+}
+
+void CNorvDlg::TellLoadFailed(bool bBegun)
+{
+    QMessageBox::critical(this, kAppTitle, QStringLiteral("An Error Occurred While Loading Files!"));
+    // Leaves the window usable again; the rows added so far stay.
+    if (bBegun) {
+        m_bLoading.store(0, std::memory_order_release);
+        m_pLoadingDlg->EndLoad();
+        m_pList->setUpdatesEnabled(true);
+        setWindowTitle(kAppTitle);
+    }
+}
+
+bool CNorvDlg::WaitForLoaderThread(int nTimeoutMs)
+{
+    const auto running = [this] { return m_pLoadJob || !m_pLastLoader.expired(); };
+    if (running()) {
+        // The window's events go on meanwhile (the rows, a box the load shows); user input waits, so that no
+        // new command starts halfway.
+        QEventLoop loop;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (!running() || waited.hasExpired(nTimeoutMs))
+                loop.quit();
+        });
+        poll.start(kLoaderPollMs);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return !running();
+}
+
+void CNorvDlg::LetGoOfLoaderBeforeClose()
+{
+    StopLoad();
+    if (const std::shared_ptr<CLoadJob> job = m_pLastLoader.lock())
+        job->WaitForThreadEnd(kCloseWaitTime);
+}
+
+void CNorvDlg::BeginLoadingUi()
+{
+    m_pLoadingDlg->Arm(this, kLoadingDialogDelayMs);
+    m_bLoading.store(1, std::memory_order_release);
+}
+
+void CNorvDlg::EndOfLoad()
+{
+    m_pLoadingDlg->EndLoad();
+    ShowListTotals();
+    m_pList->SortRows(0, m_pList->CountItems(RS_ANY) - 1, true);
+    m_pList->setUpdatesEnabled(true);
+    if (m_pList->sortInfo.isEmpty())
+        throw std::logic_error("no sort key");
+    // Rows chosen before or during the load stay chosen: the pane tells them rather than "none".
+    if (m_pList->FindNextItem(RS_SELECTED) != -1) {
+        UpdateSelectionText();
+    } else {
+        m_pStatusPanes[1]->setText(QStringLiteral(" No file selected"));
+        m_pStatusPanes[1]->setToolTip(QStringLiteral("No file selected"));
+    }
+    SetHeaderArrows(m_pList->sortInfo.front().column, m_pList->sortInfo.front().ascending);
+    m_bLoading.store(0, std::memory_order_release);
+    m_statusTimer.start(kStatusTimerMs);
+    setWindowTitle(kAppTitle);
+}

@@ -1,0 +1,16 @@
+#include "windows/filelist/status_pane.h"
+
+#include "ui/focus_frame.h"
+
+CStatusPane::CStatusPane(QWidget* parent) : QLabel(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void CStatusPane::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    PaintFocusFrame(*this);
+}
