@@ -4,10 +4,10 @@
 
 #include <sndfile.h>
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -18,13 +18,17 @@ void Write(const QString& path, int format, int channels, int rate, const std::v
     info.format = format;
     info.channels = channels;
     info.samplerate = rate;
+    // A fixture that cannot be written throws: both test frameworks fail the running test on an escaping
+    // exception, and a benchmark stops instead of measuring a missing file.
     SNDFILE* file = sf_open(platform::NarrowPath(path).constData(), SFM_WRITE, &info);
-    ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+    if (!file)
+        throw std::runtime_error(std::string("cannot write a sound file: ") + sf_strerror(nullptr));
     // Keep values beyond full scale as they are: some tests need float files louder than 1.0.
     sf_command(file, SFC_SET_CLIPPING, nullptr, SF_FALSE);
-    EXPECT_EQ(write(file, samples.data(), static_cast<sf_count_t>(samples.size())),
-              static_cast<sf_count_t>(samples.size()));
+    const sf_count_t written = write(file, samples.data(), static_cast<sf_count_t>(samples.size()));
     sf_close(file);
+    if (written != static_cast<sf_count_t>(samples.size()))
+        throw std::runtime_error("a sound file was written short");
 }
 
 }  // namespace
