@@ -13,7 +13,11 @@ endif()
 
 add_library(quorbel_flags INTERFACE)
 target_compile_options(quorbel_flags INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Wnon-virtual-dtor -Werror)
+  -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Wnon-virtual-dtor)
+# Our own builds fail on a warning; anyone else's compiler, newer and with new warnings, still builds.
+if(QUORBEL_WERROR)
+  target_compile_options(quorbel_flags INTERFACE -Werror)
+endif()
 target_compile_definitions(quorbel_flags INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 
