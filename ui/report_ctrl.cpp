@@ -4,10 +4,10 @@
 #include "ui/report_header.h"
 #include "ui/report_model.h"
 #include "ui/report_sorter.h"
-#include "ui/report_theme.h"
 #include "ui/report_tip.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QHelpEvent>
@@ -176,11 +176,6 @@ void CReportCtrl::SetSmallImageList(const QList<QIcon>* pImages)
 void CReportCtrl::SetHeaderImageList(const QList<QIcon>* pImages)
 {
     m_pModel->SetHeaderImages(pImages);
-}
-
-void CReportCtrl::ApplyExplorerTheme()
-{
-    SetThemeIfAvailable(this, QStringLiteral("ListView"), QStringLiteral("Explorer"), QString());
 }
 
 void CReportCtrl::SetShowTips(int show)
@@ -872,7 +867,7 @@ void CReportCtrl::paintEvent(QPaintEvent* event)
     QTableView::paintEvent(event);
     QString tip;
     if (m_bShowTips && m_pModel->rowCount() == 0) {
-        tip = EmptyListTip(TickCount());
+        tip = EmptyListTip(static_cast<std::uint32_t>(QDeadlineTimer::current().deadline()));
         QPainter painter(viewport());
         PaintEmptyListTip(painter, viewport()->rect(), tip);
     }

@@ -45,7 +45,6 @@ public:
     // The lists stay the owner's and may grow while in use; images are indexes into them.
     void SetSmallImageList(const QList<QIcon>* pImages);
     void SetHeaderImageList(const QList<QIcon>* pImages);
-    void ApplyExplorerTheme();
     void SetShowTips(int show);
 
     // Columns. A width of -1 leaves the header's default width (the column state records 0).

@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <QRect>
 
-#include <chrono>
-
 namespace {
 
 constexpr std::uint32_t kTipPeriodMs = 6000;
@@ -28,12 +26,6 @@ const QString& TipText(std::uint32_t index)
 QString EmptyListTip(std::uint32_t tickMs)
 {
     return TipText(tickMs / kTipPeriodMs);
-}
-
-std::uint32_t TickCount()
-{
-    const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count());
 }
 
 void PaintEmptyListTip(QPainter& painter, const QRect& area, const QString& tip)

@@ -3,7 +3,6 @@
 #include <QtEndian>
 
 std::atomic<int> g_listBusy{0};
-std::atomic<int> g_isVistaOrLater{0};
 
 namespace {
 
@@ -19,10 +18,7 @@ void AppendPair(QByteArray& bytes, std::int32_t first, std::int32_t second)
 
 std::int32_t ReadInt32(const QByteArray& bytes, qsizetype at)
 {
-    std::uint32_t value = 0;
-    for (qsizetype byte = 3; byte >= 0; --byte)
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + byte]);
-    return static_cast<std::int32_t>(value);
+    return qFromLittleEndian<std::int32_t>(bytes.constData() + at);
 }
 
 template <class Record, class Make>

@@ -133,5 +133,3 @@ private:
 // Set while a sort rewrites the list or a load was cancelled; the owner ignores row-change reports meanwhile.
 // Written and read on the window thread; atomic because the loader thread may read it.
 extern std::atomic<int> g_listBusy;
-// Set by the main window at start-up; Qt always double-buffers, so the list paints the same either way.
-extern std::atomic<int> g_isVistaOrLater;

@@ -24,7 +24,7 @@ public:
     // Queued when `synchronous` is false; otherwise returns once the window has shown the values. A
     // synchronous report must not block forever on a window that is itself waiting for the worker.
     virtual void DeliverProgress(float filePercent, float batchPercent, bool synchronous) = 0;
-    // Blocking calls into the window.
+    // Queued for the window as well; they return at once.
     virtual void SetCaption(const QString& caption) = 0;
     virtual void SetFileLabels(const QString& source, const QString& dest) = 0;
     virtual void StartClockTimer() = 0;

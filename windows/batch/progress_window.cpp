@@ -4,7 +4,6 @@
 #include "core/batch/log_format.h"
 #include "core/platform/tick.h"
 #include "core/settings/encoder_settings.h"
-#include "ui/report_theme.h"
 
 #include <QAbstractTableModel>
 #include <QCloseEvent>
@@ -322,7 +321,6 @@ CConvProg::CConvProg(QWidget* parent) : CResizeDlg(parent)
     m_lstLog->setColumnWidth(2, 63);
     m_lstLog->setColumnWidth(3, 500);
     header->setSectionResizeMode(0, QHeaderView::Fixed);
-    SetThemeIfAvailable(m_lstLog, QStringLiteral("ListView"), QStringLiteral("Explorer"), QString());
 
     m_pClear = new QPushButton(QStringLiteral("Clear"), this);
     m_pClear->setGeometry(340, 442, 90, 28);

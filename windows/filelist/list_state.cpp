@@ -39,11 +39,6 @@ void LoadSortKeys(CReportCtrl& list)
 
 void SaveListState(const CReportCtrl& list)
 {
-    std::vector<ColumnLayoutEntry> entries;
-    for (int column = 0; column < list.GetColumnCount(); ++column) {
-        const bool visible = list.IsColumnVisible(column);
-        entries.push_back({visible ? 1 : 0, visible ? list.columnWidth(column) : list.GetColumnState(column).width});
-    }
-    WriteProfileBinary(kSection, kColumnEntry, PackColumnLayout(entries));
+    WriteProfileBinary(kSection, kColumnEntry, PackColumnLayout(list.GetColumnLayout()));
     WriteProfileBinary(kSection, kSortEntry, PackSortInfo(list.sortInfo));
 }

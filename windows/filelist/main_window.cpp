@@ -63,7 +63,6 @@ CNorvDlg::CNorvDlg(QWidget* parent)
     resize(880, 540);
     m_pLoadingDlg->hide();
     g_pMainDlg = this;
-    g_isVistaOrLater.store(1, std::memory_order_release);  // every desktop here has the modern list styles
 
     // The settings store tells its failures in boxes over this window from now on.
     platform::SetMessageBoxHandler([this](const QString& text, platform::MessageIcon icon) {
@@ -80,7 +79,6 @@ CNorvDlg::CNorvDlg(QWidget* parent)
     m_pList->notifyWnd = this;
     m_pList->ownerRules = FileListRules();
     m_pList->SetExtendedStyle(kReportDoubleBuffer | kReportInfoTip | kReportHeaderDragDrop);
-    m_pList->ApplyExplorerTheme();
     LoadColumnLayout(*m_pList);
     m_headerIcons = {QIcon(), style()->standardIcon(QStyle::SP_ArrowUp), style()->standardIcon(QStyle::SP_ArrowDown)};
     m_pList->SetSmallImageList(&m_smallIcons);
