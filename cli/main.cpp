@@ -67,25 +67,27 @@ int UsageError(const QString& message)
 // Why the file list would mark this file invalid, or nothing when it can be converted.
 QString InvalidReason(const QString& path, FileItemInfo& info)
 {
-    const QFileInfo file(path);
-    if (!file.exists())
+    switch (ProbeSource(path, info)) {
+    case SourceProblem::None:
+        return {};
+    case SourceProblem::Missing:
         return QStringLiteral("no such file");
-    // A FIFO, a device or a socket is never opened: a FIFO's open alone would wait for a writer.
-    if (!file.isFile())
+    case SourceProblem::NotRegularFile:
         return QStringLiteral("not a regular file");
-    info.m_nType = FileTypeOf(file.fileName());
-    if (info.m_nType != kFileTypeWav)
+    case SourceProblem::NotWav:
         return QStringLiteral("not a WAV file");
-    if (CanOpenForReading(path))
+    case SourceProblem::CannotOpen:
         return QStringLiteral("cannot be opened for reading");
-    if (!ProbeAudioHeader(path, info))
+    case SourceProblem::UnreadableHeader:
+        // libsndfile's own reason, from the probe just made on this thread.
         return QStringLiteral("not a sound file libsndfile can read (%1)").arg(QString::fromUtf8(sf_strerror(nullptr)));
-    if (info.m_nChannels == 0)
+    case SourceProblem::NoChannels:
         return QStringLiteral("no channels");
-    if (info.m_nSampleRate == 0)
+    case SourceProblem::NoSampleRate:
         return QStringLiteral("a sampling rate of 0 Hz");
-    if (info.m_nSamples == 0)
+    case SourceProblem::NoFrames:
         return QStringLiteral("no audio frames");
+    }
     return {};
 }
 

@@ -69,3 +69,24 @@ bool ProbeAudioHeader(const QString& path, FileItemInfo& info)
     ::close(descriptor);
     return file != nullptr;
 }
+
+SourceProblem ProbeSource(const QString& path, FileItemInfo& info)
+{
+    struct stat status{};
+    if (::stat(platform::NarrowPath(path).constData(), &status) != 0)
+        return SourceProblem::Missing;
+    if (!S_ISREG(status.st_mode))
+        return SourceProblem::NotRegularFile;
+    info.m_nType = FileTypeOf(path.mid(path.lastIndexOf(u'/') + 1));
+    if (info.m_nType != kFileTypeWav)
+        return SourceProblem::NotWav;
+    if (!ProbeAudioHeader(path, info))
+        return CanOpenForReading(path) == 0 ? SourceProblem::UnreadableHeader : SourceProblem::CannotOpen;
+    if (info.m_nChannels == 0)
+        return SourceProblem::NoChannels;
+    if (info.m_nSampleRate == 0)
+        return SourceProblem::NoSampleRate;
+    if (info.m_nSamples == 0)
+        return SourceProblem::NoFrames;
+    return SourceProblem::None;
+}

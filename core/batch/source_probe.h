@@ -31,3 +31,20 @@ int CanOpenForReading(const QString& path);
 // Fills channels, rate, samples and duration from the file's header; false when libsndfile cannot open it
 // or it is no regular file, which is never opened.
 bool ProbeAudioHeader(const QString& path, FileItemInfo& info);
+
+// What keeps a file from being converted: the first problem found, in the order of the checks.
+enum class SourceProblem {
+    None,
+    Missing,
+    NotRegularFile,    // a folder, FIFO, device or socket: never opened
+    NotWav,            // by its extension
+    CannotOpen,        // a regular file that cannot be opened for reading
+    UnreadableHeader,  // opens, but libsndfile cannot read it
+    NoChannels,
+    NoSampleRate,
+    NoFrames,
+};
+
+// Checks a file as both front ends list it, filling `info` (type and header) as far as the checks get. A WAV
+// file whose header reads is opened once; only when it does not is the plain open tried, to tell the two apart.
+SourceProblem ProbeSource(const QString& path, FileItemInfo& info);

@@ -104,16 +104,14 @@ std::optional<LoadedRow> ReadLoadedRow(const QString& path)
     row.iconKind = found.isFile() ? QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension).name()
                                   : kNotRegularIconKind;
     info.m_dSizeMB = static_cast<double>(static_cast<std::uint64_t>(found.size())) / 1048576.0;
-    info.m_nType = FileTypeOf(fileName);
     row.texts[kColType] = fileName.mid(fileName.lastIndexOf(u'.') + 1).toUpper();
     row.texts[kColModified] = ModifiedText(found.lastModified());
 
-    // A WAV file whose header reads is opened once; only when it does not is the open checked, which tells
-    // a header libsndfile cannot read (told in a box) from a file that cannot be opened at all.
-    const bool bHeaderRead = info.m_nType == kFileTypeWav && ProbeAudioHeader(row.fullPath, info);
-    if (!bHeaderRead && info.m_nType == kFileTypeWav && CanOpenForReading(row.fullPath) == 0)
-        row.headerUnreadable = true;
-    if (!bHeaderRead || info.m_nChannels == 0 || info.m_nSampleRate == 0 || info.m_nSamples == 0)
+    // A header libsndfile cannot read is told in a box; every problem makes the row invalid.
+    const SourceProblem problem = ProbeSource(row.fullPath, info);
+    info.m_nType = FileTypeOf(fileName);
+    row.headerUnreadable = problem == SourceProblem::UnreadableHeader;
+    if (problem != SourceProblem::None)
         info.m_bInvalid = 1;
     if (info.m_bInvalid != 0) {
         row.texts[kColType] = QStringLiteral("Unknown");
