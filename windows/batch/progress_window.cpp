@@ -345,7 +345,8 @@ CConvProg::CConvProg(QWidget* parent) : CResizeDlg(parent)
     for (QWidget* button : {m_pClear, m_pPause, m_pCancel})
         AddAnchor(button, AnchorMode::Centre, AnchorMode::Move);
     AddAnchor(m_lstLog, AnchorMode::Stretch, AnchorMode::Stretch);
-    m_placement.RestorePlacement(*this, kPlacementEntry, kPlacementSection);
+    placementEntry = kPlacementEntry;
+    m_placementStore.RestorePlacement(*this, placementEntry, kPlacementSection);
 
     g_pConvProg = this;
 }
@@ -454,12 +455,6 @@ void CConvProg::closeEvent(QCloseEvent* event)
     // The close box is the Cancel button.
     event->ignore();
     OnCancel();
-}
-
-void CConvProg::done(int result)
-{
-    CResizeDlg::done(result);
-    m_placement.SavePlacement(*this, kPlacementEntry, kPlacementSection);
 }
 
 void CConvProg::AddLogLine(const QString& text, int level)

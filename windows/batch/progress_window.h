@@ -2,7 +2,6 @@
 
 #include "core/engine/batch_state.h"
 #include "ui/resize_dlg.h"
-#include "ui/window_placement.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -58,7 +57,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void done(int result) override;
 
 private:
     void OnProgress(float filePercent, float batchPercent, bool bFinal);
@@ -81,7 +79,6 @@ private:
     // deletes a window only once they have (ReleaseWhenWorkersEnd), so this wait is then at once.
     void JoinWorkers();
 
-    WindowPlacementStore m_placement;
     QProgressBar* m_prgFile;
     QProgressBar* m_prgBatch;
     CValueLabel* m_pFilePercent;
