@@ -3,7 +3,7 @@
 // per row.
 #include "core/batch/source_probe.h"
 #include "ui/report_ctrl.h"
-#include "windows/filelist/file_item.h"
+#include "windows/filelist/file_row.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 // switches them on, as an owner must.
 #include "core/batch/source_probe.h"
 #include "ui/report_ctrl.h"
-#include "windows/filelist/file_item.h"
+#include "windows/filelist/file_row.h"
 
 #include <QApplication>
 #include <QEvent>

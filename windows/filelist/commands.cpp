@@ -1,7 +1,7 @@
 #include "windows/batch/progress_window.h"
 #include "core/batch/task_builder.h"
 #include "core/platform/folder_path.h"
-#include "windows/filelist/file_item.h"
+#include "windows/filelist/file_row.h"
 #include "windows/filelist/main_window.h"
 #include "core/settings/encoder_settings.h"
 #include "ui/report_ctrl.h"

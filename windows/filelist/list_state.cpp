@@ -1,6 +1,6 @@
 #include "windows/filelist/list_state.h"
 
-#include "windows/filelist/file_item.h"
+#include "windows/filelist/file_row.h"
 #include "ui/app_profile.h"
 #include "ui/report_ctrl.h"
 

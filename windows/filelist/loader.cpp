@@ -1,4 +1,4 @@
-#include "windows/filelist/file_item.h"
+#include "windows/filelist/file_row.h"
 #include "windows/filelist/main_window.h"
 #include "windows/filelist/status_pane.h"
 #include "ui/report_ctrl.h"
@@ -7,7 +7,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QUrl>
 
 #include <atomic>
@@ -46,6 +48,9 @@ QStringList ShowOpenFileDialog(QWidget* owner)
     dialog.setDefaultSuffix(QStringLiteral("wav"));
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
+
+// An invalid row's type shows in red.
+constexpr ReportColor kUnknownTypeColor = ReportRgb(255, 0, 0);
 
 // What a step of the window finds in the load.
 enum class LoadStep { Row, Waiting, Finished, Failed };
@@ -356,4 +361,44 @@ void CNorvDlg::EndOfLoad()
     m_bLoading.store(0, std::memory_order_release);
     m_statusTimer.start(kStatusTimerMs);
     setWindowTitle(kAppTitle);
+}
+
+int CNorvDlg::SmallIconIndex(const QString& kind)
+{
+    // Files of one kind share one image, looked up once: the lookup decodes the theme's images. It goes by
+    // the kind's name, never by the file, which only the loader thread touches.
+    if (const auto found = m_iconIndexByKind.constFind(kind); found != m_iconIndexByKind.constEnd())
+        return *found;
+    const QIcon plain = QFileIconProvider().icon(QAbstractFileIconProvider::File);
+    const QMimeType type = QMimeDatabase().mimeTypeForName(kind);
+    m_smallIcons.append(kind == kNotRegularIconKind || !type.isValid()
+                            ? plain
+                            : QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(), plain)));
+    const auto index = static_cast<int>(m_smallIcons.size() - 1);
+    m_iconIndexByKind.insert(kind, index);
+    return index;
+}
+
+void CNorvDlg::AddLoadedRow(const LoadedRow& loaded)
+{
+    const int row = m_pList->InsertItem(m_pList->CountItems(RS_ANY), QString());
+    m_pList->SetItemData(row, reinterpret_cast<quintptr>(new FileItemInfo(loaded.info)));
+    for (int column = 0; column < kFileListColumnCount; ++column) {
+        if (!loaded.texts[column].isEmpty())
+            m_pList->SetItemText(row, column, loaded.texts[column]);
+    }
+    m_pList->SetItemImage(row, kColName, SmallIconIndex(loaded.iconKind));
+    m_pList->SetItemNumber(row, kColSize, loaded.info.m_dSizeMB, 2);
+    if (loaded.info.m_bInvalid != 0)
+        m_pList->SetItemTextColor(row, kColType, kUnknownTypeColor, true);
+    ++m_nFileCount;
+    m_dTotalSizeMB += loaded.info.m_dSizeMB;
+    m_dTotalDuration += loaded.info.m_dDuration;
+}
+
+void CNorvDlg::TellHeaderUnreadable(const QString& fullPath)
+{
+    QMessageBox box(QMessageBox::NoIcon, kAppTitle, QStringLiteral("Error : could not open file : %1").arg(fullPath),
+                    QMessageBox::Ok, this);
+    box.exec();
 }

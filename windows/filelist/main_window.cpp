@@ -2,7 +2,7 @@
 
 #include "windows/app/about_dialog.h"
 #include "core/engine/ring_buffer.h"
-#include "windows/filelist/file_item.h"
+#include "windows/filelist/file_row.h"
 #include "windows/filelist/list_state.h"
 #include "windows/filelist/status_pane.h"
 #include "core/platform/message_box.h"

@@ -7,7 +7,7 @@
 // none are left).
 #include "tests/fuzz/fuzz_support.h"
 
-#include "windows/filelist/file_item.h"
+#include "windows/filelist/file_row.h"
 #include "windows/filelist/list_state.h"
 #include "ui/app_profile.h"
 #include "ui/report_ctrl.h"

@@ -1,6 +1,7 @@
 #include "windows/app/loading_dialog.h"
 #include "windows/batch/progress_window.h"
-#include "windows/filelist/file_item.h"
+#include "windows/filelist/file_row.h"
+#include "windows/filelist/status_texts.h"
 #include "windows/filelist/list_state.h"
 #include "windows/filelist/main_window.h"
 #include "ui/report_ctrl.h"

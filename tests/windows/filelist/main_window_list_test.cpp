@@ -2,7 +2,7 @@
 // while the rows move and scroll, the full texts of cut cells, reading the rows on a dark desktop, and a load
 // whose file reads hang.
 #include "windows/app/loading_dialog.h"
-#include "windows/filelist/file_item.h"
+#include "windows/filelist/file_row.h"
 #include "windows/filelist/main_window.h"
 #include "tests/support/dark_desktop.h"
 #include "tests/support/main_window_fixture.h"

@@ -1,7 +1,7 @@
 #include "windows/app/about_dialog.h"
 #include "windows/batch/progress_window.h"
 #include "core/engine/mp3_encoder.h"
-#include "windows/filelist/file_item.h"
+#include "windows/filelist/file_row.h"
 #include "windows/filelist/main_window.h"
 #include "core/platform/ini_file.h"
 #include "core/settings/encoder_settings.h"

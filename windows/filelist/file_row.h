@@ -62,7 +62,3 @@ QString ModifiedText(const QDateTime& time);
 QString DurationText(double seconds);
 // "1 (Mono)", "2 (Stereo)", otherwise the count.
 QString ChannelText(std::uint32_t channels);
-// Pane 0: "%d file(s)   %.2f MB   %02d:%02d:%02d", or "No file" without rows.
-QString TotalsText(int fileCount, double sizeMB, double duration);
-// Pane 1: "%d file(s) selected, %.2f MB   %02d:%02d:%02d", or "No file selected".
-QString SelectionText(int selected, double sizeMB, double duration);

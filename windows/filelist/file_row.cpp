@@ -1,13 +1,9 @@
-#include "windows/filelist/file_item.h"
+#include "windows/filelist/file_row.h"
 
-#include "windows/filelist/main_window.h"
-#include "windows/filelist/status_pane.h"
 #include "ui/report_ctrl.h"
 
 #include <QDateTime>
-#include <QFileIconProvider>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QMimeDatabase>
 
 const std::array<FileListColumn, kFileListColumnCount> kFileListColumns{{
@@ -20,12 +16,6 @@ const std::array<FileListColumn, kFileListColumnCount> kFileListColumns{{
     {u"Frequency", kReportAlignRight, 96},
     {u"Channel", kReportAlignRight, 88},
 }};
-
-namespace {
-
-constexpr ReportColor kUnknownTypeColor = ReportRgb(255, 0, 0);
-
-}  // namespace
 
 FileItemInfo& RowInfo(const CReportCtrl& list, int row)
 {
@@ -75,20 +65,6 @@ QString ChannelText(std::uint32_t channels)
     }
 }
 
-QString TotalsText(int fileCount, double sizeMB, double duration)
-{
-    if (fileCount == 0)
-        return QStringLiteral("No file");
-    return QString::asprintf("%d file(s)   %.2f MB   ", fileCount, sizeMB) + DurationText(duration);
-}
-
-QString SelectionText(int selected, double sizeMB, double duration)
-{
-    if (selected <= 0)
-        return QStringLiteral("No file selected");
-    return QString::asprintf("%d file(s) selected, %.2f MB   ", selected, sizeMB) + DurationText(duration);
-}
-
 std::optional<LoadedRow> ReadLoadedRow(const QString& path)
 {
     const QFileInfo found(path);
@@ -122,80 +98,4 @@ std::optional<LoadedRow> ReadLoadedRow(const QString& path)
     row.texts[kColChannel] = ChannelText(info.m_nChannels);
     row.texts[kColFrequency] = QStringLiteral("%1 Hz").arg(info.m_nSampleRate);
     return row;
-}
-
-int CNorvDlg::SmallIconIndex(const QString& kind)
-{
-    // Files of one kind share one image, looked up once: the lookup decodes the theme's images. It goes by
-    // the kind's name, never by the file, which only the loader thread touches.
-    if (const auto found = m_iconIndexByKind.constFind(kind); found != m_iconIndexByKind.constEnd())
-        return *found;
-    const QIcon plain = QFileIconProvider().icon(QAbstractFileIconProvider::File);
-    const QMimeType type = QMimeDatabase().mimeTypeForName(kind);
-    m_smallIcons.append(kind == kNotRegularIconKind || !type.isValid()
-                            ? plain
-                            : QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(), plain)));
-    const auto index = static_cast<int>(m_smallIcons.size() - 1);
-    m_iconIndexByKind.insert(kind, index);
-    return index;
-}
-
-void CNorvDlg::AddLoadedRow(const LoadedRow& loaded)
-{
-    const int row = m_pList->InsertItem(m_pList->CountItems(RS_ANY), QString());
-    m_pList->SetItemData(row, reinterpret_cast<quintptr>(new FileItemInfo(loaded.info)));
-    for (int column = 0; column < kFileListColumnCount; ++column) {
-        if (!loaded.texts[column].isEmpty())
-            m_pList->SetItemText(row, column, loaded.texts[column]);
-    }
-    m_pList->SetItemImage(row, kColName, SmallIconIndex(loaded.iconKind));
-    m_pList->SetItemNumber(row, kColSize, loaded.info.m_dSizeMB, 2);
-    if (loaded.info.m_bInvalid != 0)
-        m_pList->SetItemTextColor(row, kColType, kUnknownTypeColor, true);
-    ++m_nFileCount;
-    m_dTotalSizeMB += loaded.info.m_dSizeMB;
-    m_dTotalDuration += loaded.info.m_dDuration;
-}
-
-void CNorvDlg::TellHeaderUnreadable(const QString& fullPath)
-{
-    QMessageBox box(QMessageBox::NoIcon, kAppTitle, QStringLiteral("Error : could not open file : %1").arg(fullPath),
-                    QMessageBox::Ok, this);
-    box.exec();
-}
-
-QString CNorvDlg::ListTotalsText() const
-{
-    return TotalsText(m_nFileCount, m_dTotalSizeMB, m_dTotalDuration);
-}
-
-void CNorvDlg::ShowListTotals()
-{
-    const QString text = ListTotalsText();
-    m_pStatusPanes[0]->setText(text);
-    m_pStatusPanes[0]->setToolTip(text);
-}
-
-void CNorvDlg::UpdateStatusTexts()
-{
-    m_pList->ApplyRowColors(false);
-    ShowListTotals();
-    UpdateSelectionText();
-}
-
-void CNorvDlg::UpdateSelectionText()
-{
-    int selected = 0;
-    double sizeMB = 0;
-    double duration = 0;
-    for (const int row : m_pList->GetSelectedRows()) {
-        const FileItemInfo& info = RowInfo(*m_pList, row);
-        ++selected;
-        sizeMB += info.m_dSizeMB;
-        duration += info.m_dDuration;
-    }
-    const QString text = SelectionText(selected, sizeMB, duration);
-    m_pStatusPanes[1]->setText(text);
-    // The tooltip follows, or it would still name a selection that is gone.
-    m_pStatusPanes[1]->setToolTip(text);
 }

@@ -1,0 +1,56 @@
+#include "windows/filelist/status_texts.h"
+
+#include "windows/filelist/file_row.h"
+#include "windows/filelist/main_window.h"
+#include "windows/filelist/status_pane.h"
+#include "ui/report_ctrl.h"
+
+QString TotalsText(int fileCount, double sizeMB, double duration)
+{
+    if (fileCount == 0)
+        return QStringLiteral("No file");
+    return QString::asprintf("%d file(s)   %.2f MB   ", fileCount, sizeMB) + DurationText(duration);
+}
+
+QString SelectionText(int selected, double sizeMB, double duration)
+{
+    if (selected <= 0)
+        return QStringLiteral("No file selected");
+    return QString::asprintf("%d file(s) selected, %.2f MB   ", selected, sizeMB) + DurationText(duration);
+}
+
+QString CNorvDlg::ListTotalsText() const
+{
+    return TotalsText(m_nFileCount, m_dTotalSizeMB, m_dTotalDuration);
+}
+
+void CNorvDlg::ShowListTotals()
+{
+    const QString text = ListTotalsText();
+    m_pStatusPanes[0]->setText(text);
+    m_pStatusPanes[0]->setToolTip(text);
+}
+
+void CNorvDlg::UpdateStatusTexts()
+{
+    m_pList->ApplyRowColors(false);
+    ShowListTotals();
+    UpdateSelectionText();
+}
+
+void CNorvDlg::UpdateSelectionText()
+{
+    int selected = 0;
+    double sizeMB = 0;
+    double duration = 0;
+    for (const int row : m_pList->GetSelectedRows()) {
+        const FileItemInfo& info = RowInfo(*m_pList, row);
+        ++selected;
+        sizeMB += info.m_dSizeMB;
+        duration += info.m_dDuration;
+    }
+    const QString text = SelectionText(selected, sizeMB, duration);
+    m_pStatusPanes[1]->setText(text);
+    // The tooltip follows, or it would still name a selection that is gone.
+    m_pStatusPanes[1]->setToolTip(text);
+}
