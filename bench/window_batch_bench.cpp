@@ -1,7 +1,7 @@
 // A batch of short files converted in the progress window, built and run as the convert command runs it,
 // beside quorbel-convert on the same files: the whole batch and the time per file at its start and its end.
 #include "windows/batch/progress_window.h"
-#include "core/batch/task_builder.h"
+#include "tests/support/probed_task.h"
 #include "core/engine/ring_buffer.h"
 #include "core/settings/encoder_settings.h"
 #include "tests/support/run_tool.h"
@@ -75,11 +75,7 @@ WindowFigures RunWindow(const QStringList& sources, const QString& output)
     owner.show();
     CConvProg progress(&owner);
     for (const QString& source : sources) {
-        FileItemInfo info;
-        const QString name = source.section(u'/', -1);
-        info.m_nType = FileTypeOf(name);
-        ProbeAudioHeader(source, info);
-        progress.m_tasks.push_back(BuildConversionTask(source, name, info));
+        progress.m_tasks.push_back(ProbedTask(source));
         progress.m_nBatchSamplesTotal += progress.m_tasks.back().m_nTotalSamples;
     }
 

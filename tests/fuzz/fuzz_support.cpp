@@ -1,9 +1,10 @@
 #include "tests/fuzz/fuzz_support.h"
 
+#include "tests/support/private_home.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -30,11 +31,8 @@ const QString& FuzzScratchDir()
     }();
     static const QString path = [] {
         FUZZ_CHECK(dir.isValid());
-        qputenv("HOME", QFile::encodeName(dir.path()));
+        UsePrivateHome(dir.path());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
-        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-            qunsetenv(variable);
-        QStandardPaths::setTestModeEnabled(true);
         return dir.path();
     }();
     return path;

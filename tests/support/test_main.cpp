@@ -1,4 +1,5 @@
-#include <QStandardPaths>
+#include "tests/support/private_home.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -10,10 +11,7 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     if (!home.isValid())
         return 2;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-        qunsetenv(variable);
-    QStandardPaths::setTestModeEnabled(true);
+    UsePrivateHome(home.path());
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

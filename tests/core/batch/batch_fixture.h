@@ -4,6 +4,7 @@
 #include "core/batch/task_builder.h"
 #include "core/engine/mp3_encoder.h"
 #include "core/settings/encoder_settings.h"
+#include "tests/support/probed_task.h"
 #include "tests/support/recording_batch_state.h"
 #include "tests/support/wav_fixture.h"
 
@@ -37,14 +38,7 @@ protected:
         return InPath(name);
     }
 
-    // Built as the convert command builds it, from the probed file and the current settings.
-    static CConversionTask TaskFor(const QString& path)
-    {
-        FileItemInfo info;
-        info.m_nType = FileTypeOf(path);
-        ProbeAudioHeader(path, info);
-        return BuildConversionTask(path, QFileInfo(path).fileName(), info);
-    }
+    static CConversionTask TaskFor(const QString& path) { return ProbedTask(path); }
 
     void Fill(const std::vector<CConversionTask>& tasks)
     {

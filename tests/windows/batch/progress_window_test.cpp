@@ -1,11 +1,11 @@
 #include "core/batch/log_format.h"
 #include "windows/batch/progress_window.h"
-#include "core/batch/task_builder.h"
 #include "core/engine/mp3_encoder.h"
 #include "core/settings/encoder_settings.h"
 #include "tests/support/dark_desktop.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/mp3_probe.h"
+#include "tests/support/probed_task.h"
 #include "tests/support/wav_fixture.h"
 #include "tests/support/window_test_main.h"
 
@@ -426,10 +426,7 @@ private:
     {
         const QString path = m_dir->filePath(name);
         WriteToneFile(path, 44100, {{1000, 0.5}, {500, 0.5}}, seconds);
-        FileItemInfo info;
-        info.m_nType = FileTypeOf(name);
-        ProbeAudioHeader(path, info);
-        m_dlg->m_tasks.push_back(BuildConversionTask(path, name, info));
+        m_dlg->m_tasks.push_back(ProbedTask(path));
         m_dlg->m_nBatchSamplesTotal += m_dlg->m_tasks.back().m_nTotalSamples;
         return path;
     }
