@@ -4,7 +4,6 @@
 
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 
 CProcessing* g_loadingDlg = nullptr;
 
@@ -30,36 +29,23 @@ CProcessing::~CProcessing()
     g_loadingDlg = nullptr;
 }
 
-template <typename Action>
-void CProcessing::OnOwnThread(Action action)
-{
-    if (QThread::currentThread() == thread())
-        action();
-    else
-        QMetaObject::invokeMethod(this, action, Qt::QueuedConnection);
-}
-
 void CProcessing::Arm(QWidget* window, int delayMs)
 {
-    OnOwnThread([this, window, delayMs] {
-        if (window)
-            move(window->geometry().center() - rect().center());
-        setWindowTitle(QString());
-        m_showTimer.start(delayMs);
-    });
+    if (window)
+        move(window->geometry().center() - rect().center());
+    setWindowTitle(QString());
+    m_showTimer.start(delayMs);
 }
 
 void CProcessing::EndLoad()
 {
-    OnOwnThread([this] {
-        m_showTimer.stop();
-        hide();
-    });
+    m_showTimer.stop();
+    hide();
 }
 
 void CProcessing::SetTitle(const QString& title)
 {
-    OnOwnThread([this, title] { setWindowTitle(title); });
+    setWindowTitle(title);
 }
 
 void CProcessing::OnShowTimer()

@@ -15,8 +15,7 @@ public:
 };
 
 // The small busy window of a load: armed when a load starts, it shows itself only when the load is still
-// running after the delay, so short loads never flash a window. Every operation may be called from any
-// thread; it takes effect on the dialog's own thread.
+// running after the delay, so short loads never flash a window. Window thread only.
 class CProcessing : public QDialog {
     Q_OBJECT
 
@@ -36,8 +35,6 @@ protected:
 private:
     void OnShowTimer();
     void CancelLoad();
-    template <typename Action>
-    void OnOwnThread(Action action);
 
     CLoadingHost& m_host;
     QProgressBar* m_prgBusy;

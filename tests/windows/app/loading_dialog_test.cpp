@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
-#include <QThread>
 
 #include <memory>
 
@@ -55,12 +54,9 @@ private slots:
         QVERIFY(m_dlg->isHidden());
         QTRY_VERIFY_WITH_TIMEOUT(m_dlg->isVisible(), 2000);
 
-        // The loader thread names the file it reads.
-        QThread* loader = QThread::create([this] { m_dlg->SetTitle(QStringLiteral("Reading  /music/a b.wav")); });
-        loader->start();
-        loader->wait();
-        delete loader;
-        QTRY_COMPARE(m_dlg->windowTitle(), QStringLiteral("Reading  /music/a b.wav"));
+        // The load names the file it reads.
+        m_dlg->SetTitle(QStringLiteral("Reading  /music/a b.wav"));
+        QCOMPARE(m_dlg->windowTitle(), QStringLiteral("Reading  /music/a b.wav"));
         m_dlg->EndLoad();
         QVERIFY(m_dlg->isHidden());
     }
