@@ -86,7 +86,8 @@ int main(int argc, char** argv)
 
     std::printf("rows loaded                    : %d\n", dlg.List()->CountItems(RS_ANY));
     std::printf("bare sf_open/sf_close loop     : %8.1f ms\n", bareMs);
-    std::printf("Add Files, whole load          : %8.1f ms (%.2f x the bare loop, target <= 2)\n", loadMs, loadMs / bareMs);
+    std::printf("Add Files, whole load          : %8.1f ms (%.2f x the bare loop, target <= 2)\n", loadMs,
+                loadMs / bareMs);
     std::printf("longest window-thread stall    : %8.1f ms (target <= 50)\n", longestGapNs / 1e6);
     std::printf("final sort and colouring       : %8.1f ms (target < 200)\n", sortMs);
 

@@ -53,7 +53,8 @@ double DecodeIntoRing(const QString& path)
         std::vector<int> block(65536);
         for (;;) {
             const bool last = decoded.load(std::memory_order_acquire);
-            const std::uint32_t n = g_pReaderRing->Read(block.data(), std::min<std::uint32_t>(g_pReaderRing->Available(0), 65536), 0);
+            const std::uint32_t n =
+                g_pReaderRing->Read(block.data(), std::min<std::uint32_t>(g_pReaderRing->Available(0), 65536), 0);
             if (n == 0 && last)
                 return;
             if (n == 0)

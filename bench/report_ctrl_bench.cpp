@@ -41,8 +41,8 @@ struct RowTexts {
 // Names, folders and values of the kind a music folder holds, in a shuffled order.
 std::vector<RowTexts> MakeRows(std::vector<FileItemInfo>& records)
 {
-    static const char* const kArtists[] = {"Anna Berg", "the Night Owls", "Östra Kören", "DJ Kale", "Zanele",
-                                           "Marco Polo Trio", "ebb & flow", "Mieko Arai"};
+    static const char* const kArtists[] = {"Anna Berg", "the Night Owls",  "Östra Kören", "DJ Kale",
+                                           "Zanele",    "Marco Polo Trio", "ebb & flow",  "Mieko Arai"};
     static const std::uint32_t kRates[] = {8000, 22050, 44100, 48000, 96000};
     std::mt19937 engine(7);
     const auto random = [&engine](unsigned count) { return static_cast<unsigned>(engine() % count); };

@@ -61,9 +61,9 @@ double RunCommandLine(const QStringList& sources, const QString& output)
 }
 
 struct WindowFigures {
-    double batchSeconds = 0;            // from the first file's title to "Finished Converting"
-    double loggedSeconds = 0;           // the batch driver's own total in the log
-    std::vector<double> fileSeconds;    // from one file's title to the next
+    double batchSeconds = 0;  // from the first file's title to "Finished Converting"
+    double loggedSeconds = 0;  // the batch driver's own total in the log
+    std::vector<double> fileSeconds;  // from one file's title to the next
 };
 
 // The window as the convert command builds it, run modally; "Finish" is clicked once it shows.

@@ -27,7 +27,8 @@ void CConsoleBatchState::PostLog(const QString& line, int)
 {
     const std::lock_guard lock(m_mutex);
     ClearProgressLine();
-    std::printf("%s %s  %s\n", qUtf8Printable(NextLogNumberText()), qUtf8Printable(LogTimeText()), qUtf8Printable(line));
+    std::printf("%s %s  %s\n", qUtf8Printable(NextLogNumberText()), qUtf8Printable(LogTimeText()),
+                qUtf8Printable(line));
     std::fflush(stdout);
 }
 
@@ -61,9 +62,9 @@ void CConsoleBatchState::SetCaption(const QString& caption)
     m_strCaption = caption;
 }
 
-void CConsoleBatchState::SetFileLabels(const QString&, const QString&) {}
+void CConsoleBatchState::SetFileLabels(const QString&, const QString&) { }
 
-void CConsoleBatchState::StartClockTimer() {}
+void CConsoleBatchState::StartClockTimer() { }
 
 bool CConsoleBatchState::IsDone() const
 {

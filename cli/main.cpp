@@ -109,7 +109,8 @@ void AwaitBatch(CConsoleBatchState& batch)
             stopTick = now;
         } else if (now - stopTick >= kStoppedBatchWaitMs) {
             std::fflush(stdout);
-            std::fputs("quorbel-convert: a conversion thread is stuck in a read or write; quitting without it\n", stderr);
+            std::fputs("quorbel-convert: a conversion thread is stuck in a read or write; quitting without it\n",
+                       stderr);
             std::_Exit(kExitIncomplete);
         }
     }
@@ -188,7 +189,8 @@ int main(int argc, char** argv)
         const QString path = QFileInfo(argument).absoluteFilePath();
         FileItemInfo info;
         if (const QString reason = InvalidReason(path, info); !reason.isEmpty()) {
-            std::fprintf(stderr, "quorbel-convert: skipping %s: %s\n", qUtf8Printable(argument), qUtf8Printable(reason));
+            std::fprintf(stderr, "quorbel-convert: skipping %s: %s\n", qUtf8Printable(argument),
+                         qUtf8Printable(reason));
             skipped = true;
             continue;
         }

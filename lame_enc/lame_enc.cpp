@@ -57,8 +57,7 @@ ClosedStream CloseStream(std::map<HBE_STREAM, OpenStream>::iterator it)
 
 bool IsFrameSync(const std::array<char, 2>& header)
 {
-    return static_cast<unsigned char>(header[0]) == 0xFF &&
-           (static_cast<unsigned char>(header[1]) & 0xE0) == 0xE0;
+    return static_cast<unsigned char>(header[0]) == 0xFF && (static_cast<unsigned char>(header[1]) & 0xE0) == 0xE0;
 }
 
 // LAME left the first frame empty for the tag, and nothing (no ID3v2 tag) is written before it.
@@ -76,8 +75,7 @@ BE_ERR WriteTagFrame(const std::vector<unsigned char>& tagFrame, const char* lps
         return BE_ERR_INVALID_FORMAT_PARAMETERS;
     }
     file.seekp(0);
-    file.write(reinterpret_cast<const char*>(tagFrame.data()),
-               static_cast<std::streamsize>(tagFrame.size()));
+    file.write(reinterpret_cast<const char*>(tagFrame.data()), static_cast<std::streamsize>(tagFrame.size()));
     file.close();
     return file ? BE_ERR_SUCCESSFUL : BE_ERR_INVALID_FORMAT_PARAMETERS;
 }
@@ -86,20 +84,17 @@ BE_ERR WriteTagFrame(const std::vector<unsigned char>& tagFrame, const char* lps
 
 extern "C" {
 
-BE_ERR beInitStream(const BE_CONFIG* pbeConfig, uint32_t* dwSamples, uint32_t* dwBufferSize,
-                    HBE_STREAM* phbeStream)
+BE_ERR beInitStream(const BE_CONFIG* pbeConfig, uint32_t* dwSamples, uint32_t* dwBufferSize, HBE_STREAM* phbeStream)
 {
     std::lock_guard lock(g_mutex);
-    if (pbeConfig == nullptr || dwSamples == nullptr || dwBufferSize == nullptr ||
-        phbeStream == nullptr) {
+    if (pbeConfig == nullptr || dwSamples == nullptr || dwBufferSize == nullptr || phbeStream == nullptr) {
         return BE_ERR_INVALID_FORMAT_PARAMETERS;
     }
     const BE_CONFIG& config = *pbeConfig;
     if (config.dwConfig != BE_CONFIG_LAME) {
         return BE_ERR_INVALID_FORMAT;
     }
-    if (config.dwStructVersion != CURRENT_STRUCT_VERSION ||
-        config.dwStructSize != CURRENT_STRUCT_SIZE) {
+    if (config.dwStructVersion != CURRENT_STRUCT_VERSION || config.dwStructSize != CURRENT_STRUCT_SIZE) {
         return BE_ERR_INVALID_FORMAT_PARAMETERS;
     }
     // Only plain constant bit rate is offered; anything else would quietly encode otherwise.
@@ -171,8 +166,8 @@ BE_ERR beInitStream(const BE_CONFIG* pbeConfig, uint32_t* dwSamples, uint32_t* d
     return BE_ERR_SUCCESSFUL;
 }
 
-BE_ERR beEncodeChunkFloatS16NI(HBE_STREAM hbeStream, uint32_t nSamples, const float* buffer_l,
-                               const float* buffer_r, uint8_t* pOutput, uint32_t* pdwOutput)
+BE_ERR beEncodeChunkFloatS16NI(HBE_STREAM hbeStream, uint32_t nSamples, const float* buffer_l, const float* buffer_r,
+                               uint8_t* pOutput, uint32_t* pdwOutput)
 {
     std::lock_guard lock(g_mutex);
     if (pdwOutput == nullptr) {
@@ -188,14 +183,12 @@ BE_ERR beEncodeChunkFloatS16NI(HBE_STREAM hbeStream, uint32_t nSamples, const fl
         return BE_ERR_BUFFER_TOO_SMALL;
     }
     const bool bStereo = lame_get_num_channels(stream.m_pLame.get()) == 2;
-    if (pOutput == nullptr ||
-        (nSamples > 0 && (buffer_l == nullptr || (bStereo && buffer_r == nullptr)))) {
+    if (pOutput == nullptr || (nSamples > 0 && (buffer_l == nullptr || (bStereo && buffer_r == nullptr)))) {
         return BE_ERR_INVALID_FORMAT_PARAMETERS;
     }
-    const int nBytes = lame_encode_buffer_float(stream.m_pLame.get(), buffer_l,
-                                                bStereo ? buffer_r : nullptr,
-                                                static_cast<int>(nSamples), pOutput,
-                                                static_cast<int>(stream.m_nBufferSize));
+    const int nBytes =
+        lame_encode_buffer_float(stream.m_pLame.get(), buffer_l, bStereo ? buffer_r : nullptr,
+                                 static_cast<int>(nSamples), pOutput, static_cast<int>(stream.m_nBufferSize));
     if (nBytes < 0) {
         return FromLameResult(nBytes);
     }
@@ -216,8 +209,7 @@ BE_ERR beDeinitStream(HBE_STREAM hbeStream, uint8_t* pOutput, uint32_t* pdwOutpu
     }
     OpenStream& stream = it->second;
     stream.m_bFlushed = true;
-    const int nBytes = lame_encode_flush(stream.m_pLame.get(), pOutput,
-                                         static_cast<int>(stream.m_nBufferSize));
+    const int nBytes = lame_encode_flush(stream.m_pLame.get(), pOutput, static_cast<int>(stream.m_nBufferSize));
     if (nBytes < 0) {
         return FromLameResult(nBytes);
     }

@@ -16,11 +16,11 @@ typedef uint64_t HBE_STREAM;
 
 enum {
     BE_ERR_SUCCESSFUL = 0,
-    BE_ERR_INVALID_FORMAT = 1,            /* dwConfig is not BE_CONFIG_LAME */
+    BE_ERR_INVALID_FORMAT = 1, /* dwConfig is not BE_CONFIG_LAME */
     BE_ERR_INVALID_FORMAT_PARAMETERS = 2, /* a field of the record, an argument or the tagged file is unusable */
     BE_ERR_NO_MORE_HANDLES = 3,
-    BE_ERR_INVALID_HANDLE = 4,            /* unknown or already tagged stream, or closed when it must be open */
-    BE_ERR_BUFFER_TOO_SMALL = 5           /* more samples than one chunk: the output could exceed the buffer */
+    BE_ERR_INVALID_HANDLE = 4, /* unknown or already tagged stream, or closed when it must be open */
+    BE_ERR_BUFFER_TOO_SMALL = 5 /* more samples than one chunk: the output could exceed the buffer */
 };
 
 enum { BE_CONFIG_LAME = 256 };
@@ -41,17 +41,17 @@ enum { CURRENT_STRUCT_VERSION = 1, CURRENT_STRUCT_SIZE = 331 };
    lame_enc have always filled: zero it, then set what is needed. */
 #pragma pack(push, 1)
 typedef struct BE_CONFIG {
-    uint32_t dwConfig;        /* BE_CONFIG_LAME */
+    uint32_t dwConfig; /* BE_CONFIG_LAME */
     uint32_t dwStructVersion; /* CURRENT_STRUCT_VERSION */
-    uint32_t dwStructSize;    /* CURRENT_STRUCT_SIZE */
+    uint32_t dwStructSize; /* CURRENT_STRUCT_SIZE */
 
-    uint32_t dwSampleRate;   /* input rate, Hz */
+    uint32_t dwSampleRate; /* input rate, Hz */
     uint32_t dwReSampleRate; /* output rate, Hz; 0 lets LAME choose for the bit rate */
-    int32_t nMode;           /* BE_MP3_MODE_* */
-    uint32_t dwBitrate;      /* kbit/s; LAME takes the nearest rate the output's MPEG version allows */
-    uint32_t dwMaxBitrate;   /* variable bit rate only: ignored */
-    int32_t nPreset;         /* LQP_NOPRESET; presets are not offered */
-    uint32_t dwMpegVersion;  /* ignored: LAME picks the version the output rate needs */
+    int32_t nMode; /* BE_MP3_MODE_* */
+    uint32_t dwBitrate; /* kbit/s; LAME takes the nearest rate the output's MPEG version allows */
+    uint32_t dwMaxBitrate; /* variable bit rate only: ignored */
+    int32_t nPreset; /* LQP_NOPRESET; presets are not offered */
+    uint32_t dwMpegVersion; /* ignored: LAME picks the version the output rate needs */
     uint32_t dwPsyModel;
     uint32_t dwEmphasis;
 
@@ -61,14 +61,14 @@ typedef struct BE_CONFIG {
     int32_t bOriginal;
 
     int32_t bWriteVBRHeader; /* reserve the first frame for the Info tag */
-    int32_t bEnableVBR;      /* refused: constant bit rate only */
+    int32_t bEnableVBR; /* refused: constant bit rate only */
     int32_t nVBRQuality;
-    uint32_t dwVbrAbr_bps;   /* refused when set */
+    uint32_t dwVbrAbr_bps; /* refused when set */
     int32_t nVbrMethod;
-    int32_t bNoRes;          /* disable the bit reservoir */
+    int32_t bNoRes; /* disable the bit reservoir */
 
     int32_t bStrictIso;
-    uint16_t nQuality;       /* low byte 0..9, used only when the high byte is its complement */
+    uint16_t nQuality; /* low byte 0..9, used only when the high byte is its complement */
 
     uint8_t btReserved[237];
 } BE_CONFIG;
@@ -80,13 +80,12 @@ static_assert(sizeof(BE_CONFIG) == CURRENT_STRUCT_SIZE, "BE_CONFIG must keep its
    *dwBufferSize the output buffer B that any chunk of at most S samples, and the flush, fit in.
    Callers of the classic interface pass further arguments after these four; under the C calling
    convention they are simply not read. */
-typedef BE_ERR BeInitStreamFn(const BE_CONFIG* pbeConfig, uint32_t* dwSamples,
-                              uint32_t* dwBufferSize, HBE_STREAM* phbeStream);
+typedef BE_ERR BeInitStreamFn(const BE_CONFIG* pbeConfig, uint32_t* dwSamples, uint32_t* dwBufferSize,
+                              HBE_STREAM* phbeStream);
 /* nSamples per channel, at most S / channels; buffer_r is not read for mono and may be null.
    The floats are in the 16-bit range (full scale is +-32768). */
-typedef BE_ERR BeEncodeChunkFloatS16NIFn(HBE_STREAM hbeStream, uint32_t nSamples,
-                                         const float* buffer_l, const float* buffer_r,
-                                         uint8_t* pOutput, uint32_t* pdwOutput);
+typedef BE_ERR BeEncodeChunkFloatS16NIFn(HBE_STREAM hbeStream, uint32_t nSamples, const float* buffer_l,
+                                         const float* buffer_r, uint8_t* pOutput, uint32_t* pdwOutput);
 /* Flushes the last frames into pOutput (B bytes). */
 typedef BE_ERR BeDeinitStreamFn(HBE_STREAM hbeStream, uint8_t* pOutput, uint32_t* pdwOutput);
 /* Frees the encoder; the stream stays known for one tag write until the next stream is closed. */

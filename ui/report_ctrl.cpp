@@ -125,9 +125,7 @@ int WidestText(const QFont& font, const std::vector<const QString*>& texts)
 }  // namespace
 
 CReportCtrl::CReportCtrl(QWidget* parent)
-    : QTableView(parent),
-      m_pModel(new CReportModel(this)),
-      m_pHeader(new CReportHeader(this)),
+    : QTableView(parent), m_pModel(new CReportModel(this)), m_pHeader(new CReportHeader(this)),
       m_pEditor(new CReportEditor(viewport()))
 {
     setHorizontalHeader(m_pHeader);
@@ -370,9 +368,8 @@ int CReportCtrl::DeleteItems(unsigned filter)
 
 QString CReportCtrl::GetItemText(int row, int column) const
 {
-    return OnWindowThread(this, [&] {
-        return IsRow(row) && IsColumn(column) ? m_pModel->Text(row, column) : QString();
-    });
+    return OnWindowThread(this,
+                          [&] { return IsRow(row) && IsColumn(column) ? m_pModel->Text(row, column) : QString(); });
 }
 
 bool CReportCtrl::SetItemText(int row, int column, const QString& text)
@@ -664,8 +661,8 @@ bool CReportCtrl::StartEdit(int row, int column)
     SetFocusRow(row);
     const int format = m_pModel->Column(column).format;
     const auto alignment = format == kReportAlignCenter ? CReportEditor::kCenter
-                           : format == kReportAlignRight ? CReportEditor::kRight
-                                                         : CReportEditor::kLeft;
+        : format == kReportAlignRight                   ? CReportEditor::kRight
+                                                        : CReportEditor::kLeft;
     m_pEditor->Open(EditRect(row, column), m_pModel->Text(row, column), alignment, font());
     if (column == 0)
         editOldText = m_pModel->Text(row, 0);
@@ -839,13 +836,15 @@ void CReportCtrl::OnClick(QMouseEvent* event, Base base, bool bMayEdit)
 
 void CReportCtrl::mousePressEvent(QMouseEvent* event)
 {
-    OnClick(event, [&] { QTableView::mousePressEvent(event); }, true);
+    OnClick(
+        event, [&] { QTableView::mousePressEvent(event); }, true);
 }
 
 void CReportCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // A double-click activates its row (the owner may run a whole command meanwhile); it never renames.
-    OnClick(event, [&] { QTableView::mouseDoubleClickEvent(event); }, false);
+    OnClick(
+        event, [&] { QTableView::mouseDoubleClickEvent(event); }, false);
 }
 
 void CReportCtrl::wheelEvent(QWheelEvent* event)

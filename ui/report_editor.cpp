@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-CReportEditor::CReportEditor(QWidget* host) : QObject(host), m_pHost(host) {}
+CReportEditor::CReportEditor(QWidget* host) : QObject(host), m_pHost(host) { }
 
 bool CReportEditor::IsEditKey(const QKeyEvent* event)
 {

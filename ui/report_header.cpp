@@ -50,7 +50,7 @@ void CReportHeader::mousePressEvent(QMouseEvent* event)
 void CReportHeader::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool dragged = m_nPressX != -1 && sectionsMovable() &&
-                         qAbs(event->position().toPoint().x() - m_nPressX) >= QApplication::startDragDistance();
+        qAbs(event->position().toPoint().x() - m_nPressX) >= QApplication::startDragDistance();
     m_nPressX = -1;
     if (dragged)
         emit EndDrag();
@@ -70,8 +70,8 @@ void CReportHeader::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CReportHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
-    const QIcon image = model()->headerData(logicalIndex, orientation(), CReportModel::kHeaderImageRightRole)
-                            .value<QIcon>();
+    const QIcon image =
+        model()->headerData(logicalIndex, orientation(), CReportModel::kHeaderImageRightRole).value<QIcon>();
     if (image.isNull()) {
         QHeaderView::paintSection(painter, rect, logicalIndex);
         return;

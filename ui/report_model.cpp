@@ -146,8 +146,7 @@ void CReportModel::SetSystemColors(const QColor& text, const QColor& background)
     m_systemText = text;
     m_systemBackground = background;
     if (!m_rows.empty() && !m_columns.empty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
-                         kColorRoles);
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), kColorRoles);
 }
 
 void CReportModel::InsertColumn(int column, const QString& heading, int format)
@@ -188,10 +187,10 @@ void CReportModel::SetHeaderImages(const QList<QIcon>* pImages)
 void CReportModel::InsertRow(int row, const QString& text, quintptr userValue)
 {
     const std::size_t columns = m_columns.size();
-    auto entry = std::make_unique<ReportRow>(ReportRow{
-        RowData{userValue, std::vector<ReportColor>(columns, kReportDefaultColor),
-                std::vector<ReportColor>(columns, kReportDefaultColor)},
-        std::vector<QString>(columns), std::vector<int>(columns, -1)});
+    auto entry =
+        std::make_unique<ReportRow>(ReportRow{RowData{userValue, std::vector<ReportColor>(columns, kReportDefaultColor),
+                                                      std::vector<ReportColor>(columns, kReportDefaultColor)},
+                                              std::vector<QString>(columns), std::vector<int>(columns, -1)});
     if (columns > 0)
         entry->texts[0] = text;
     beginInsertRows({}, row, row);
@@ -260,8 +259,7 @@ void CReportModel::SetColors(int firstRow, int lastRow, int left, int right, Rep
         auto& colors = background ? rowData.bkColors : rowData.textColors;
         std::fill(colors.begin() + left, colors.begin() + right + 1, color);
     }
-    emit dataChanged(index(firstRow, left), index(lastRow, right),
-                     background ? kColorRoles : kForegroundRoles);
+    emit dataChanged(index(firstRow, left), index(lastRow, right), background ? kColorRoles : kForegroundRoles);
 }
 
 void CReportModel::FillBackgrounds(const std::function<ReportColor(int, int)>& colorAt)

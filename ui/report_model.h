@@ -16,7 +16,7 @@ struct ReportRow {
     RowData rowData;
     std::vector<QString> texts;
     std::vector<int> images;  // -1: no image
-    bool checked = false;     // kept and reported; the list draws no check boxes
+    bool checked = false;  // kept and reported; the list draws no check boxes
 };
 
 // A header column: heading, text format and header image.

@@ -42,8 +42,9 @@ QByteArray PackColumnLayout(const std::vector<ColumnLayoutEntry>& entries)
 
 std::vector<ColumnLayoutEntry> UnpackColumnLayout(const QByteArray& bytes)
 {
-    return UnpackPairs<ColumnLayoutEntry>(
-        bytes, [](std::int32_t visible, std::int32_t width) { return ColumnLayoutEntry{visible, width}; });
+    return UnpackPairs<ColumnLayoutEntry>(bytes, [](std::int32_t visible, std::int32_t width) {
+        return ColumnLayoutEntry{visible, width};
+    });
 }
 
 QByteArray PackSortInfo(const QList<ColumnSortInfo>& keys)
@@ -56,7 +57,8 @@ QByteArray PackSortInfo(const QList<ColumnSortInfo>& keys)
 
 QList<ColumnSortInfo> UnpackSortInfo(const QByteArray& bytes)
 {
-    const auto keys = UnpackPairs<ColumnSortInfo>(
-        bytes, [](std::int32_t column, std::int32_t ascending) { return ColumnSortInfo{column, ascending}; });
+    const auto keys = UnpackPairs<ColumnSortInfo>(bytes, [](std::int32_t column, std::int32_t ascending) {
+        return ColumnSortInfo{column, ascending};
+    });
     return QList<ColumnSortInfo>(keys.begin(), keys.end());
 }

@@ -18,7 +18,7 @@ using ReportColor = std::uint32_t;
 constexpr ReportColor ReportRgb(int red, int green, int blue)
 {
     return static_cast<ReportColor>(red & 0xFF) | (static_cast<ReportColor>(green & 0xFF) << 8) |
-           (static_cast<ReportColor>(blue & 0xFF) << 16);
+        (static_cast<ReportColor>(blue & 0xFF) << 16);
 }
 
 // Passed as a colour, it asks for the system's default colour.
@@ -71,7 +71,7 @@ struct ReportOwnerRules {
 // One per header column, at the column's index.
 struct ColumnState {
     bool visible = true;
-    std::int32_t width = 0;            // the inserted width, then the last width before each hide
+    std::int32_t width = 0;  // the inserted width, then the last width before each hide
     std::int32_t returnPosition = -1;  // the header item count when hidden; bounds the move back on show
 };
 

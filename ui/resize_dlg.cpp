@@ -39,9 +39,7 @@ double CentreRatio(int nNear, int nFar, int nClientExtent)
 
 }  // namespace
 
-CResizeDlg::CResizeDlg(QWidget* parent) : QDialog(parent), m_pSizeGrip(new CSizeGripExt(this))
-{
-}
+CResizeDlg::CResizeDlg(QWidget* parent) : QDialog(parent), m_pSizeGrip(new CSizeGripExt(this)) { }
 
 void CResizeDlg::OnInitDialog()
 {
@@ -57,8 +55,13 @@ void CResizeDlg::AddAnchor(QWidget* pControl, AnchorMode nHorzMode, AnchorMode n
         return;
 
     const QRect rc = pControl->geometry();
-    AnchorInfo anchor{pControl, nHorzMode, nVertMode, (nOptions & kAnchorKeepBackground) != 0,
-                      {rc.x(), rc.y(), rc.x() + rc.width(), rc.y() + rc.height()}, 0.0, 0.0};
+    AnchorInfo anchor{pControl,
+                      nHorzMode,
+                      nVertMode,
+                      (nOptions & kAnchorKeepBackground) != 0,
+                      {rc.x(), rc.y(), rc.x() + rc.width(), rc.y() + rc.height()},
+                      0.0,
+                      0.0};
     if (nHorzMode == AnchorMode::Centre)
         anchor.dHorzRatio = CentreRatio(anchor.rc.left, anchor.rc.right, width());
     if (nVertMode == AnchorMode::Centre)

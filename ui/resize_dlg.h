@@ -15,10 +15,10 @@ class QKeyEvent;
 // How an anchored control follows the dialog on one axis. The size change is the change of the client
 // width (horizontal) or height (vertical) since the previous layout.
 enum class AnchorMode : std::uint8_t {
-    Fixed,    // keeps its place and size
+    Fixed,  // keeps its place and size
     Stretch,  // the far edge moves by the size change
-    Move,     // both edges move by the size change
-    Centre,   // keeps its size and its centre at the fraction of the client extent it had when registered
+    Move,  // both edges move by the size change
+    Centre,  // keeps its size and its centre at the fraction of the client extent it had when registered
 };
 
 enum : unsigned { kAnchorKeepBackground = 0x01 };
@@ -72,7 +72,7 @@ private:
     };
 
     std::vector<AnchorInfo> m_anchors;
-    QSize m_szLastClient;            // the client size at the previous layout
+    QSize m_szLastClient;  // the client size at the previous layout
     const QSize m_szMinTrack{0, 0};  // the smallest size the user may drag the dialog to
     CSizeGripExt* m_pSizeGrip;
 };

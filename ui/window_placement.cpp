@@ -16,8 +16,8 @@ using PlacementFields = std::array<std::int32_t, kWindowPlacementSize / 4>;
 
 PlacementFields Fields(const WindowPlacement& p)
 {
-    return {p.length, p.flags, p.showCmd, p.minX, p.minY, p.maxX, p.maxY,
-            p.normalLeft, p.normalTop, p.normalRight, p.normalBottom};
+    return {p.length, p.flags,      p.showCmd,   p.minX,        p.minY,        p.maxX,
+            p.maxY,   p.normalLeft, p.normalTop, p.normalRight, p.normalBottom};
 }
 
 // Stored edges and extents are held to the bound Qt keeps widget sizes within, so that no edge Qt derives
@@ -74,8 +74,7 @@ WindowPlacement ReadWindowPlacement(const QWidget& window)
 void ApplyWindowPlacement(QWidget& window, const WindowPlacement& placement)
 {
     // The normal rectangle can only be set in the normal state; the show state follows it.
-    Qt::WindowStates state =
-        window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+    Qt::WindowStates state = window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
     window.setWindowState(state);
     window.setGeometry(Coordinate(placement.normalLeft), Coordinate(placement.normalTop),
                        Extent(placement.normalLeft, placement.normalRight),

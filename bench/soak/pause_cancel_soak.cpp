@@ -49,12 +49,12 @@ struct SourceFile {
 struct Totals {
     int cycles = 0;
     int failures = 0;
-    int finishedFirst = 0;      // the batch was done before the cancel came
-    int cancelledInFile = 0;    // the cancel ended a file: "Converting status: ERROR."
-    int cancelledBetween = 0;   // the cancel came between two files
-    int cancelledPaused = 0;    // the cancel came while paused, as the window's question leaves it
+    int finishedFirst = 0;  // the batch was done before the cancel came
+    int cancelledInFile = 0;  // the cancel ended a file: "Converting status: ERROR."
+    int cancelledBetween = 0;  // the cancel came between two files
+    int cancelledPaused = 0;  // the cancel came while paused, as the window's question leaves it
     int cancelledAtFileEnd = 0;  // the cancel was aimed at the moment a file had ended
-    int emptyPartials = 0;       // partial MP3 files without a single decoded frame
+    int emptyPartials = 0;  // partial MP3 files without a single decoded frame
     int pauses = 0;
     int completeMp3 = 0;
     int partialMp3 = 0;
@@ -86,8 +86,8 @@ std::vector<SourceFile> MakeSources(const QDir& folder)
             const double t = static_cast<double>(frame) / shape.rate;
             for (int ch = 0; ch < shape.channels; ++ch) {
                 const double hz = 440.0 * (ch + 1) + 55.0 * static_cast<double>(sources.size());
-                samples[frame * static_cast<std::size_t>(shape.channels) + static_cast<std::size_t>(ch)] =
-                    0.4 * (0.6 + 0.4 * std::sin(2 * std::numbers::pi * 0.7 * t)) * std::sin(2 * std::numbers::pi * hz * t);
+                samples[frame * static_cast<std::size_t>(shape.channels) + static_cast<std::size_t>(ch)] = 0.4 *
+                    (0.6 + 0.4 * std::sin(2 * std::numbers::pi * 0.7 * t)) * std::sin(2 * std::numbers::pi * hz * t);
             }
         }
         WriteSoundFile(path, SF_FORMAT_WAV | shape.format, shape.channels, shape.rate, samples);
@@ -127,7 +127,8 @@ QStringList Judge(const CRecordingBatchState& state, const QString& folder, Tota
     if (!state.ErrorBoxes().empty())
         problems.append(QStringLiteral("unexpected message box: %1").arg(state.ErrorBoxes().front()));
     if (destinations.size() != statuses.size())
-        problems.append(QStringLiteral("%1 destinations but %2 status lines").arg(destinations.size()).arg(statuses.size()));
+        problems.append(
+            QStringLiteral("%1 destinations but %2 status lines").arg(destinations.size()).arg(statuses.size()));
     if (statuses.count(kStatusError) > 1 || (statuses.contains(kStatusError) && statuses.last() != kStatusError))
         problems.append(QStringLiteral("an error status that is not the last one"));
     if (state.DoneCount() == 1 && (statuses.size() != kFilesPerCycle || statuses.contains(kStatusError)))
@@ -162,10 +163,12 @@ QStringList Judge(const CRecordingBatchState& state, const QString& folder, Tota
         const long long expected = static_cast<long long>(task.m_nTotalSamples / task.m_nTargetChannels);
         // Resampling may round the length by a frame or two; without it the tag makes it exact.
         const long long slack = task.m_nSourceRate == task.m_nTargetRate ? 0 : 2;
-        if (decoded.rate != static_cast<int>(task.m_nTargetRate) || decoded.channels != static_cast<int>(task.m_nTargetChannels))
+        if (decoded.rate != static_cast<int>(task.m_nTargetRate) ||
+            decoded.channels != static_cast<int>(task.m_nTargetChannels))
             problems.append(QStringLiteral("%1 Hz, %2 channels: %3").arg(decoded.rate).arg(decoded.channels).arg(path));
         if (complete && std::llabs(decoded.Frames() - expected) > slack)
-            problems.append(QStringLiteral("%1 frames instead of %2: %3").arg(decoded.Frames()).arg(expected).arg(path));
+            problems.append(
+                QStringLiteral("%1 frames instead of %2: %3").arg(decoded.Frames()).arg(expected).arg(path));
         if (!complete && decoded.Frames() > expected + slack)
             problems.append(QStringLiteral("partial file longer than the whole: %1").arg(path));
         if (!complete && decoded.Frames() == 0)
@@ -248,7 +251,9 @@ int main(int argc, char** argv)
     std::printf("seed %llu, %d cycles\n", static_cast<unsigned long long>(seed), cycles);
     std::fflush(stdout);
     std::mt19937_64 random(seed);
-    const auto uniform = [&random](double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); };
+    const auto uniform = [&random](double from, double to) {
+        return std::uniform_real_distribution<double>(from, to)(random);
+    };
     const auto coin = [&random] { return std::bernoulli_distribution(0.5)(random); };
 
     QTemporaryDir work;
@@ -260,7 +265,7 @@ int main(int argc, char** argv)
 
     CreateSampleRings();
     g_encoderSettings = EncoderSettings{};
-    g_encoderSettings.Freq = 8;       // 44100 Hz
+    g_encoderSettings.Freq = 8;  // 44100 Hz
     g_encoderSettings.LameBits = 11;  // 128 kbit/s: the Info tag fits into the first frame
     SetEncoderModuleName(kEncoderModuleName);
     Totals totals;
@@ -301,8 +306,8 @@ int main(int argc, char** argv)
         double cancelAt = uniform(0, 1.15);
         // Some cancels come the moment a file has ended, to catch the next file in its first moments.
         const int cancelAfterFile = std::bernoulli_distribution(0.2)(random)
-                                        ? std::uniform_int_distribution<int>(1, kFilesPerCycle - 1)(random)
-                                        : 0;
+            ? std::uniform_int_distribution<int>(1, kFilesPerCycle - 1)(random)
+            : 0;
         if (cancelAfterFile > 0)
             cancelAt = static_cast<double>(cancelAfterFile) / kFilesPerCycle;
         std::vector<double> pauseAt(std::uniform_int_distribution<std::size_t>(0, 3)(random));
@@ -326,7 +331,8 @@ int main(int argc, char** argv)
             ++totals.pauses;
         }
         if (cancelAfterFile > 0) {
-            while (state->m_nCurrentTask.load(std::memory_order_relaxed) < cancelAfterFile && !state->m_pBatchThread.Get()->Wait(0))
+            while (state->m_nCurrentTask.load(std::memory_order_relaxed) < cancelAfterFile &&
+                   !state->m_pBatchThread.Get()->Wait(0))
                 std::this_thread::yield();
         } else {
             if (!WaitForProgress(*state, cancelAt))
@@ -383,10 +389,11 @@ int main(int argc, char** argv)
     const double seconds = std::chrono::duration<double>(Clock::now() - runStart).count();
     std::printf("\nseed %llu: %d cycles, %d failed, %.1f s\n", static_cast<unsigned long long>(seed), totals.cycles,
                 totals.failures, seconds);
-    std::printf("batches finished before the cancel: %d; cancelled within a file: %d, between files: %d; of the cancels, "
-                "%d came while paused and %d the moment a file had ended; pauses: %d\n",
-                totals.finishedFirst, totals.cancelledInFile, totals.cancelledBetween, totals.cancelledPaused,
-                totals.cancelledAtFileEnd, totals.pauses);
+    std::printf(
+        "batches finished before the cancel: %d; cancelled within a file: %d, between files: %d; of the cancels, "
+        "%d came while paused and %d the moment a file had ended; pauses: %d\n",
+        totals.finishedFirst, totals.cancelledInFile, totals.cancelledBetween, totals.cancelledPaused,
+        totals.cancelledAtFileEnd, totals.pauses);
     std::printf("MP3 files checked: %d complete, %d partial (%d of them without a decoded frame); cancels before the "
                 "encoder had created its file: %d\n",
                 totals.completeMp3, totals.partialMp3, totals.emptyPartials, totals.cancelledBeforeFile);

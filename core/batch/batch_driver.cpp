@@ -81,7 +81,8 @@ bool CreateUniqueOutput(QString& path)
 {
     const QString wanted = path;
     for (;;) {
-        const int descriptor = ::open(platform::NarrowPath(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int descriptor =
+            ::open(platform::NarrowPath(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor >= 0) {
             ::close(descriptor);
             return true;

@@ -8,7 +8,7 @@
 // What was learnt about a listed file when it was added; the convert commands build tasks from it.
 struct FileItemInfo {
     std::int32_t m_bInvalid = 0;  // first, so that the list can colour invalid rows by it
-    std::uint8_t m_nType = 0;     // g_fileTypes code; 0 for an unknown extension
+    std::uint8_t m_nType = 0;  // g_fileTypes code; 0 for an unknown extension
     std::uint32_t m_nSampleRate = 0;
     std::uint32_t m_nChannels = 0;
     std::uint64_t m_nSamples = 0;  // frames x channels
@@ -36,9 +36,9 @@ bool ProbeAudioHeader(const QString& path, FileItemInfo& info);
 enum class SourceProblem {
     None,
     Missing,
-    NotRegularFile,    // a folder, FIFO, device or socket: never opened
-    NotWav,            // by its extension
-    CannotOpen,        // a regular file that cannot be opened for reading
+    NotRegularFile,  // a folder, FIFO, device or socket: never opened
+    NotWav,  // by its extension
+    CannotOpen,  // a regular file that cannot be opened for reading
     UnreadableHeader,  // opens, but libsndfile cannot read it
     NoChannels,
     NoSampleRate,

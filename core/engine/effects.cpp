@@ -61,10 +61,10 @@ int OutputFlow(sox_effect_t*, const sox_sample_t* ibuf, sox_sample_t*, size_t* i
     return SOX_EOF;
 }
 
-const sox_effect_handler_t kInputHandler{
-    "input", nullptr, SOX_EFF_MCHAN, nullptr, nullptr, nullptr, InputDrain, nullptr, nullptr, 0};
-const sox_effect_handler_t kOutputHandler{
-    "output", nullptr, SOX_EFF_MCHAN, nullptr, nullptr, OutputFlow, nullptr, nullptr, nullptr, 0};
+const sox_effect_handler_t kInputHandler{"input", nullptr,    SOX_EFF_MCHAN, nullptr, nullptr,
+                                         nullptr, InputDrain, nullptr,       nullptr, 0};
+const sox_effect_handler_t kOutputHandler{"output",   nullptr, SOX_EFF_MCHAN, nullptr, nullptr,
+                                          OutputFlow, nullptr, nullptr,       nullptr, 0};
 
 struct ChainDeleter {
     void operator()(sox_effects_chain_t* chain) const { sox_delete_effects_chain(chain); }
@@ -104,8 +104,10 @@ int CConversionTask::RunEffects()
         // A request of no whole frame would read as the end of the data: refuse rather than write nothing.
         if (m_nSourceChannels == 0 || m_nSourceChannels > sox_get_globals()->bufsiz)
             throw std::runtime_error("channels");
-        const sox_encodinginfo_t encoding{SOX_ENCODING_SIGN2, 32, 0, sox_option_no, sox_option_no, sox_option_no, sox_false};
-        sox_signalinfo_t signal{static_cast<sox_rate_t>(m_nSourceRate), m_nSourceChannels, 32, SOX_IGNORE_LENGTH, nullptr};
+        const sox_encodinginfo_t encoding{SOX_ENCODING_SIGN2, 32,       0, sox_option_no, sox_option_no,
+                                          sox_option_no,      sox_false};
+        sox_signalinfo_t signal{static_cast<sox_rate_t>(m_nSourceRate), m_nSourceChannels, 32, SOX_IGNORE_LENGTH,
+                                nullptr};
         const sox_signalinfo_t requested = signal;
         const Chain chain(sox_create_effects_chain(&encoding, &encoding));
         if (!chain)

@@ -193,8 +193,9 @@ int CConversionTask::EncodeMp3()
             writeFailed();
     };
     const auto currentPercents = [&] {
-        return std::pair{Percent(batch.m_nFileSamplesDone.load(std::memory_order_relaxed), m_nTotalSamples),
-                         Percent(batch.m_nBatchSamplesDone.load(std::memory_order_relaxed), batch.m_nBatchSamplesTotal)};
+        return std::pair{
+            Percent(batch.m_nFileSamplesDone.load(std::memory_order_relaxed), m_nTotalSamples),
+            Percent(batch.m_nBatchSamplesDone.load(std::memory_order_relaxed), batch.m_nBatchSamplesTotal)};
     };
 
     std::uint32_t lastReport = platform::TickCount();

@@ -16,7 +16,7 @@ class RingBuffer {
     static_assert(Readers >= 1);
 
 public:
-    explicit RingBuffer(std::uint32_t capacity) : m_pData(std::make_unique<T[]>(capacity)), m_nSize(capacity) {}
+    explicit RingBuffer(std::uint32_t capacity) : m_pData(std::make_unique<T[]>(capacity)), m_nSize(capacity) { }
     virtual ~RingBuffer() = default;
 
     RingBuffer(const RingBuffer&) = delete;
@@ -112,7 +112,7 @@ public:
 private:
     std::unique_ptr<T[]> m_pData;
     // Each position on its own cache line, so that the two threads do not slow each other down.
-    alignas(64) std::atomic<std::uint32_t> m_nWrite{0};               // written by the producer only
+    alignas(64) std::atomic<std::uint32_t> m_nWrite{0};  // written by the producer only
     alignas(64) std::array<std::atomic<std::uint32_t>, Readers> m_nRead{};  // each written by its own reader
     alignas(64) std::uint32_t m_nSize;
 };

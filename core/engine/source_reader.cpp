@@ -60,7 +60,8 @@ int CConversionTask::Decode()
     // A file replaced since it was listed would be converted at the wrong pitch or with its channels
     // mixed up: the chain was built for the listed format.
     if (static_cast<std::uint32_t>(info.samplerate) != m_nSourceRate || channels != m_nSourceChannels) {
-        batch.PostLog(QStringLiteral("Error : the file has changed since it was listed : %1").arg(m_strSource), kLogError);
+        batch.PostLog(QStringLiteral("Error : the file has changed since it was listed : %1").arg(m_strSource),
+                      kLogError);
         return 0;
     }
     const std::uint32_t chunk = channels * framesPerBlock;

@@ -10,7 +10,8 @@ StallWatch::StallWatch(CBatchState& batch, std::uint32_t now)
 void StallWatch::StopIfStalled(std::uint32_t now)
 {
     const std::uint64_t moves = m_batch.m_nStageMoves.load(std::memory_order_relaxed);
-    if (moves != m_nLastMoves || m_batch.m_bPaused.IsSet() || m_batch.m_nStagesAtWork.load(std::memory_order_relaxed) > 0) {
+    if (moves != m_nLastMoves || m_batch.m_bPaused.IsSet() ||
+        m_batch.m_nStagesAtWork.load(std::memory_order_relaxed) > 0) {
         m_nLastMoves = moves;
         m_dwLastProgress = now;
         return;

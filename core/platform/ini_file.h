@@ -19,8 +19,7 @@ public:
 
     // The value, at most bufferChars - 1 characters of it, as a bounded buffer would take it;
     // the default only when the key is absent.
-    QString ReadString(const QString& section, const QString& key, const QString& defaultValue,
-                       int bufferChars) const;
+    QString ReadString(const QString& section, const QString& key, const QString& defaultValue, int bufferChars) const;
 
     // Replaces the first matching key's value, or adds the key at the end of its section, or adds the
     // section at the end of the file.
@@ -31,7 +30,7 @@ public:
 private:
     struct Entry {
         qsizetype sectionLine;  // -1 when the section is absent
-        qsizetype keyLine;      // -1 when the key is absent
+        qsizetype keyLine;  // -1 when the key is absent
     };
     Entry Find(const QString& section, const QString& key) const;
 

@@ -17,8 +17,14 @@ namespace {
 const EncoderSettings kDefaults;
 constexpr int kDesDirBufferChars = 1024;
 
-QString SectionOutput() { return QStringLiteral("OUTPUT"); }
-QString SectionMp3() { return QStringLiteral("MP3"); }
+QString SectionOutput()
+{
+    return QStringLiteral("OUTPUT");
+}
+QString SectionMp3()
+{
+    return QStringLiteral("MP3");
+}
 
 QString ConfigFilePath()
 {
@@ -71,7 +77,8 @@ void InitSettings()
     g_encoderSettings.DesDir = DefaultOutputFolder();
     g_strConfigDir = GetConfigFolder();
     if (!QFileInfo(g_strConfigDir).isDir() && !CreateFolderPath(g_strConfigDir))
-        platform::ShowMessageBox(QStringLiteral("Fail to create folder %1 !!").arg(g_strConfigDir), platform::MessageIcon::None);
+        platform::ShowMessageBox(QStringLiteral("Fail to create folder %1 !!").arg(g_strConfigDir),
+                                 platform::MessageIcon::None);
     if (QFileInfo::exists(ConfigFilePath())) {
         LoadSettings();
         return;
@@ -84,13 +91,16 @@ bool LoadSettings()
 {
     platform::IniFile ini;
     if (!ini.Load(ConfigFilePath())) {
-        platform::ShowMessageBox(QStringLiteral("An Error Occurred while loading settings!"), platform::MessageIcon::Error);
+        platform::ShowMessageBox(QStringLiteral("An Error Occurred while loading settings!"),
+                                 platform::MessageIcon::Error);
         return false;
     }
     EncoderSettings& s = g_encoderSettings;
     s.Filter = ini.ReadInt(SectionOutput(), QStringLiteral("Filter"), kDefaults.Filter);
-    s.LameBits = IndexOr(ini.ReadInt(SectionMp3(), QStringLiteral("LameBits"), kDefaults.LameBits), kBitrates, kDefaults.LameBits);
-    s.LameChannel = ChannelModeOr(ini.ReadInt(SectionMp3(), QStringLiteral("LameChannel"), kDefaults.LameChannel), kDefaults.LameChannel);
+    s.LameBits = IndexOr(ini.ReadInt(SectionMp3(), QStringLiteral("LameBits"), kDefaults.LameBits), kBitrates,
+                         kDefaults.LameBits);
+    s.LameChannel = ChannelModeOr(ini.ReadInt(SectionMp3(), QStringLiteral("LameChannel"), kDefaults.LameChannel),
+                                  kDefaults.LameChannel);
     s.Freq = IndexOr(ini.ReadInt(SectionMp3(), QStringLiteral("Freq"), kDefaults.Freq), kSampleRates, kDefaults.Freq);
     s.DesDir = OutputFolderOr(ini.ReadString(SectionOutput(), QStringLiteral("DesDir"), QString(), kDesDirBufferChars));
     return true;
@@ -111,7 +121,8 @@ bool SaveSettings()
         saved = ini.Save(ConfigFilePath());
     }
     if (!saved)
-        platform::ShowMessageBox(QStringLiteral("An error occurred while saving settings!"), platform::MessageIcon::Error);
+        platform::ShowMessageBox(QStringLiteral("An error occurred while saving settings!"),
+                                 platform::MessageIcon::Error);
     return saved;
 }
 

@@ -103,8 +103,8 @@ private:
             lock.close();
             return held;
         };
-        return QTest::qWaitFor([&] { return holds() || process.state() != QProcess::Running; }, kTimeoutMs)
-               && process.state() == QProcess::Running;
+        return QTest::qWaitFor([&] { return holds() || process.state() != QProcess::Running; }, kTimeoutMs) &&
+            process.state() == QProcess::Running;
     }
 
     std::unique_ptr<QTemporaryDir> m_home;

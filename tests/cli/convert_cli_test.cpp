@@ -35,7 +35,10 @@ protected:
     static QString ConfigFolder() { return QDir::homePath() + QStringLiteral("/.config/Quorbel"); }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
 
-    QString WithDir(const char* text) const { return QString::fromUtf8(text).replace(QStringLiteral("<dir>"), m_dir.path()); }
+    QString WithDir(const char* text) const
+    {
+        return QString::fromUtf8(text).replace(QStringLiteral("<dir>"), m_dir.path());
+    }
 
     Result Convert(QStringList arguments, std::chrono::milliseconds bound = std::chrono::minutes(5)) const
     {
@@ -62,7 +65,7 @@ struct UsageCase {
     const char* error;
 };
 
-class ConvertCliUsage : public ConvertCli, public testing::WithParamInterface<UsageCase> {};
+class ConvertCliUsage : public ConvertCli, public testing::WithParamInterface<UsageCase> { };
 
 TEST_P(ConvertCliUsage, BadUsageExitsWithTwoAndConvertsNothing)
 {
@@ -76,19 +79,22 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, ConvertCliUsage,
     testing::Values(UsageCase{"no_file", {QStringLiteral("-o"), QStringLiteral("<dir>/out")}, "no FILE given"},
                     UsageCase{"unknown_option", {QStringLiteral("--loud"), QStringLiteral("<dir>/tone.wav")}, "loud"},
-                    UsageCase{"rate_not_in_table", {QStringLiteral("-r"), QStringLiteral("9999"), QStringLiteral("<dir>/tone.wav")},
+                    UsageCase{"rate_not_in_table",
+                              {QStringLiteral("-r"), QStringLiteral("9999"), QStringLiteral("<dir>/tone.wav")},
                               "unknown rate '9999'"},
-                    UsageCase{"bitrate_not_in_table", {QStringLiteral("-b"), QStringLiteral("100"), QStringLiteral("<dir>/tone.wav")},
+                    UsageCase{"bitrate_not_in_table",
+                              {QStringLiteral("-b"), QStringLiteral("100"), QStringLiteral("<dir>/tone.wav")},
                               "unknown bit rate '100'"},
-                    UsageCase{"unknown_channels", {QStringLiteral("-c"), QStringLiteral("quad"), QStringLiteral("<dir>/tone.wav")},
+                    UsageCase{"unknown_channels",
+                              {QStringLiteral("-c"), QStringLiteral("quad"), QStringLiteral("<dir>/tone.wav")},
                               "unknown channel mode 'quad'"}),
     [](const testing::TestParamInfo<UsageCase>& row) { return std::string(row.param.name); });
 
 TEST_F(ConvertCli, ConvertsWithOptionsAndPrintsTheNumberedLog)
 {
-    const Result result = Convert({QStringLiteral("-o"), QStringLiteral("<dir>/out"), QStringLiteral("-c"), QStringLiteral("mono"),
-                                   QStringLiteral("-b"), QStringLiteral("64"), QStringLiteral("-r"), QStringLiteral("22050"),
-                                   QStringLiteral("<dir>/tone.wav")});
+    const Result result = Convert({QStringLiteral("-o"), QStringLiteral("<dir>/out"), QStringLiteral("-c"),
+                                   QStringLiteral("mono"), QStringLiteral("-b"), QStringLiteral("64"),
+                                   QStringLiteral("-r"), QStringLiteral("22050"), QStringLiteral("<dir>/tone.wav")});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     const QStringList lines = result.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
@@ -128,9 +134,11 @@ TEST_F(ConvertCli, UnusableFilesAreSkippedWithTheirReason)
 TEST_F(ConvertCli, FailedBatchExitsWithOne)
 {
     QFile(Path(QStringLiteral("blocked"))).open(QIODevice::WriteOnly);
-    const Result result = Convert({QStringLiteral("-o"), QStringLiteral("<dir>/blocked/out"), QStringLiteral("<dir>/tone.wav")});
+    const Result result =
+        Convert({QStringLiteral("-o"), QStringLiteral("<dir>/blocked/out"), QStringLiteral("<dir>/tone.wav")});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.out.contains(QStringLiteral("Fail to create folder %1/blocked/out !").arg(m_dir.path()))) << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains(QStringLiteral("Fail to create folder %1/blocked/out !").arg(m_dir.path())))
+        << result.out.toStdString();
 }
 
 // A stage stuck in a write of a disk that does not answer (an encoder module that holds its call stands in,
@@ -146,9 +154,9 @@ TEST_F(ConvertCli, InterruptWhileAStageIsStuckEndsTheCommand)
     QFile(hold).open(QIODevice::WriteOnly);
     qputenv("QUORBEL_STUB_HOLD", QFile::encodeName(hold));
 
-    const ToolResult result = RunTool(program, {QStringLiteral("-o"), Path(QStringLiteral("out")), Path(QStringLiteral("tone.wav"))},
-                                      std::chrono::minutes(1),
-                                      [&hold] { return QFileInfo::exists(hold + QStringLiteral(".held")); });
+    const ToolResult result =
+        RunTool(program, {QStringLiteral("-o"), Path(QStringLiteral("out")), Path(QStringLiteral("tone.wav"))},
+                std::chrono::minutes(1), [&hold] { return QFileInfo::exists(hold + QStringLiteral(".held")); });
     qunsetenv("QUORBEL_STUB_HOLD");
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, 1);
@@ -165,7 +173,7 @@ struct HardInputCase {
     QStringList arguments;
     int exitCode;
     const char* message;  // in the output or the errors; empty when none is looked for
-    const char* mp3;      // the file that must be written, or nothing
+    const char* mp3;  // the file that must be written, or nothing
 };
 
 class ConvertCliHardInput : public ConvertCli, public testing::WithParamInterface<HardInputCase> {
@@ -181,9 +189,9 @@ protected:
         };
         const auto blockAlign = static_cast<quint16>(channels * 2);
         const QByteArray format = field(quint16(1)) + field(channels) + field(quint32(8000)) +
-                                  field(quint32(8000u * blockAlign)) + field(blockAlign) + field(quint16(16));
-        const QByteArray wave = "WAVEfmt " + field(quint32(format.size())) + format + "data" + field(quint32(blockAlign)) +
-                                QByteArray(blockAlign, '\0');
+            field(quint32(8000u * blockAlign)) + field(blockAlign) + field(quint16(16));
+        const QByteArray wave = "WAVEfmt " + field(quint32(format.size())) + format + "data" +
+            field(quint32(blockAlign)) + QByteArray(blockAlign, '\0');
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write("RIFF" + field(quint32(wave.size())) + wave);
@@ -202,7 +210,8 @@ TEST_P(ConvertCliHardInput, EndsPromptlyWithItsMessage)
     const Result result = Convert(GetParam().arguments, std::chrono::minutes(1));
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, GetParam().exitCode) << result.err.toStdString();
-    EXPECT_TRUE((result.out + result.err).contains(WithDir(GetParam().message))) << (result.out + result.err).toStdString();
+    EXPECT_TRUE((result.out + result.err).contains(WithDir(GetParam().message)))
+        << (result.out + result.err).toStdString();
     if (GetParam().mp3) {
         EXPECT_TRUE(DecodeMp3(WithDir(GetParam().mp3)).ok) << GetParam().mp3;
     }
@@ -211,23 +220,45 @@ TEST_P(ConvertCliHardInput, EndsPromptlyWithItsMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ConvertCliHardInput,
-    testing::Values(HardInputCase{"fifo", nullptr,
-                                  {QStringLiteral("-o"), QStringLiteral("<dir>/out"), QStringLiteral("<dir>/pipe.wav"), QStringLiteral("<dir>/tone.wav")},
-                                  1, "skipping <dir>/pipe.wav: not a regular file", "<dir>/out/tone.mp3"},
-                    HardInputCase{"folder_where_none_can_be_made", nullptr,
-                                  {QStringLiteral("-o"), QStringLiteral("/proc/quorbel-none"), QStringLiteral("<dir>/tone.wav")},
-                                  1, "Fail to create folder /proc/quorbel-none !", nullptr},
-                    HardInputCase{"only_unusable_files", nullptr,
-                                  {QStringLiteral("-o"), QStringLiteral("<dir>/out"), QStringLiteral("<dir>/junk.wav"), QStringLiteral("<dir>/pipe.wav")},
-                                  1, "skipping <dir>/junk.wav: not a sound file libsndfile can read", nullptr},
-                    HardInputCase{"more_channels_than_libsndfile_reads", nullptr,
-                                  {QStringLiteral("-o"), QStringLiteral("<dir>/out"), QStringLiteral("<dir>/wide.wav")},
-                                  1, "skipping <dir>/wide.wav: not a sound file libsndfile can read (Too many channels specified.)", nullptr},
-                    HardInputCase{"dangling_link_at_the_destination", nullptr,
-                                  {QStringLiteral("-o"), QStringLiteral("<dir>/taken"), QStringLiteral("<dir>/tone.wav")},
-                                  0, "Destination: <dir>/taken/tone (2).mp3.", "<dir>/taken/tone (2).mp3"},
-                    HardInputCase{"stored_folder_without_separator", "[OUTPUT]\nDesDir=<dir>/stored\n", {QStringLiteral("<dir>/tone.wav")},
-                                  0, "", "<dir>/stored/tone.mp3"}),
+    testing::Values(
+        HardInputCase{"fifo",
+                      nullptr,
+                      {QStringLiteral("-o"), QStringLiteral("<dir>/out"), QStringLiteral("<dir>/pipe.wav"),
+                       QStringLiteral("<dir>/tone.wav")},
+                      1,
+                      "skipping <dir>/pipe.wav: not a regular file",
+                      "<dir>/out/tone.mp3"},
+        HardInputCase{"folder_where_none_can_be_made",
+                      nullptr,
+                      {QStringLiteral("-o"), QStringLiteral("/proc/quorbel-none"), QStringLiteral("<dir>/tone.wav")},
+                      1,
+                      "Fail to create folder /proc/quorbel-none !",
+                      nullptr},
+        HardInputCase{"only_unusable_files",
+                      nullptr,
+                      {QStringLiteral("-o"), QStringLiteral("<dir>/out"), QStringLiteral("<dir>/junk.wav"),
+                       QStringLiteral("<dir>/pipe.wav")},
+                      1,
+                      "skipping <dir>/junk.wav: not a sound file libsndfile can read",
+                      nullptr},
+        HardInputCase{"more_channels_than_libsndfile_reads",
+                      nullptr,
+                      {QStringLiteral("-o"), QStringLiteral("<dir>/out"), QStringLiteral("<dir>/wide.wav")},
+                      1,
+                      "skipping <dir>/wide.wav: not a sound file libsndfile can read (Too many channels specified.)",
+                      nullptr},
+        HardInputCase{"dangling_link_at_the_destination",
+                      nullptr,
+                      {QStringLiteral("-o"), QStringLiteral("<dir>/taken"), QStringLiteral("<dir>/tone.wav")},
+                      0,
+                      "Destination: <dir>/taken/tone (2).mp3.",
+                      "<dir>/taken/tone (2).mp3"},
+        HardInputCase{"stored_folder_without_separator",
+                      "[OUTPUT]\nDesDir=<dir>/stored\n",
+                      {QStringLiteral("<dir>/tone.wav")},
+                      0,
+                      "",
+                      "<dir>/stored/tone.mp3"}),
     [](const testing::TestParamInfo<HardInputCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

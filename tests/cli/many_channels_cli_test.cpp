@@ -13,7 +13,7 @@ namespace {
 
 constexpr auto kBound = std::chrono::seconds(60);
 
-class ConvertCliManyChannels : public testing::TestWithParam<int> {};
+class ConvertCliManyChannels : public testing::TestWithParam<int> { };
 
 // A source with many channels ends within the bound either way a user can be answered: converted
 // (down-mixed to stereo) with the OK status, or skipped before any conversion with its reason.
@@ -54,6 +54,8 @@ TEST_P(ConvertCliManyChannels, EndsConvertedOrRefusedWithItsReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ConvertCliManyChannels, testing::Values(256, 300, 512, 1024),
-                         [](const testing::TestParamInfo<int>& row) { return std::to_string(row.param) + "_channels"; });
+                         [](const testing::TestParamInfo<int>& row) {
+                             return std::to_string(row.param) + "_channels";
+                         });
 
 }  // namespace

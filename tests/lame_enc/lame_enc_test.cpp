@@ -125,8 +125,7 @@ protected:
             for (std::size_t i = 0; i < nFrames; ++i) {
                 channels[c][i] = static_cast<float>(
                     kLevels[c] * 32768.0 *
-                    std::sin(2 * std::numbers::pi * kToneHz * static_cast<double>(i) /
-                             config.dwSampleRate));
+                    std::sin(2 * std::numbers::pi * kToneHz * static_cast<double>(i) / config.dwSampleRate));
             }
         }
 
@@ -147,10 +146,9 @@ protected:
         for (std::size_t nDone = 0;;) {
             const auto nSamples = static_cast<uint32_t>(std::min(nPerChunk, nFrames - nDone));
             uint32_t nBytes = 0;
-            ASSERT_EQ(s_lame.beEncodeChunkFloatS16NI(
-                          hStream, nSamples, channels[0].data() + nDone,
-                          nChannels == 2 ? channels[1].data() + nDone : nullptr, output.data(),
-                          &nBytes),
+            ASSERT_EQ(s_lame.beEncodeChunkFloatS16NI(hStream, nSamples, channels[0].data() + nDone,
+                                                     nChannels == 2 ? channels[1].data() + nDone : nullptr,
+                                                     output.data(), &nBytes),
                       BE_ERR_SUCCESSFUL);
             ASSERT_NO_FATAL_FAILURE(write(nBytes));
             nDone += nSamples;
@@ -165,9 +163,8 @@ protected:
         file.close();
         ASSERT_TRUE(file);
 
-        const BE_ERR nTagResult = tagWriter == TagWriter::InfoTag
-                                      ? s_lame.beWriteInfoTag(hStream, path.c_str())
-                                      : s_lame.beWriteVBRHeader(path.c_str());
+        const BE_ERR nTagResult = tagWriter == TagWriter::InfoTag ? s_lame.beWriteInfoTag(hStream, path.c_str())
+                                                                  : s_lame.beWriteVBRHeader(path.c_str());
         ASSERT_EQ(nTagResult, BE_ERR_SUCCESSFUL);
     }
 
@@ -194,7 +191,7 @@ void PrintTo(const EncodeCase& row, std::ostream* pStream)
     *pStream << row.szName;
 }
 
-class LameEncEncodeTest : public LameEncTest, public testing::WithParamInterface<EncodeCase> {};
+class LameEncEncodeTest : public LameEncTest, public testing::WithParamInterface<EncodeCase> { };
 
 TEST_P(LameEncEncodeTest, DecodesToTheToneAtTheRecordsFormat)
 {
@@ -235,26 +232,25 @@ TEST_P(LameEncEncodeTest, DecodesToTheToneAtTheRecordsFormat)
 // LAME picks the output rate and with it the MPEG version (MPEG-1 from 32 kHz, MPEG-2 from
 // 16 kHz, MPEG-2.5 below), and takes the nearest bit rate that version allows. Its Info tag
 // must fit in one frame of the stream's bit rate, which frames of 8 kbit/s at 8 kHz cannot hold.
-INSTANTIATE_TEST_SUITE_P(
-    Formats, LameEncEncodeTest,
-    testing::Values(
-        EncodeCase{"Mono44100At128", BE_MP3_MODE_MONO, 44100, 0, 128, TagWriter::InfoTag, 44100, 128, true,
-                   FrameMode::kMono},
-        EncodeCase{"Stereo44100At320", BE_MP3_MODE_STEREO, 44100, 0, 320, TagWriter::InfoTag, 44100, 320, true,
-                   FrameMode::kStereo},
-        EncodeCase{"JointStereo22050At128", BE_MP3_MODE_JSTEREO, 22050, 0, 128, TagWriter::VBRHeaderByPath, 22050, 128, true,
-                   FrameMode::kJointStereo},
-        EncodeCase{"Stereo8000At320", BE_MP3_MODE_STEREO, 8000, 0, 320, TagWriter::VBRHeaderByPath, 8000, 64, true,
-                   FrameMode::kStereo},
-        EncodeCase{"Mono44100ResampledTo22050", BE_MP3_MODE_MONO, 44100, 22050, 64, TagWriter::InfoTag, 22050, 64, true,
-                   FrameMode::kMono},
-        EncodeCase{"Stereo8000ResampledTo48000", BE_MP3_MODE_STEREO, 8000, 48000, 320, TagWriter::InfoTag, 48000, 320, true,
-                   FrameMode::kStereo},
-        EncodeCase{"Stereo44100At8", BE_MP3_MODE_STEREO, 44100, 0, 8, TagWriter::InfoTag, 8000, 8, false,
-                   FrameMode::kStereo},
-        EncodeCase{"Mono22050At8", BE_MP3_MODE_MONO, 22050, 0, 8, TagWriter::VBRHeaderByPath, 8000, 8, false,
-                   FrameMode::kMono}),
-    CaseName<EncodeCase>);
+INSTANTIATE_TEST_SUITE_P(Formats, LameEncEncodeTest,
+                         testing::Values(EncodeCase{"Mono44100At128", BE_MP3_MODE_MONO, 44100, 0, 128,
+                                                    TagWriter::InfoTag, 44100, 128, true, FrameMode::kMono},
+                                         EncodeCase{"Stereo44100At320", BE_MP3_MODE_STEREO, 44100, 0, 320,
+                                                    TagWriter::InfoTag, 44100, 320, true, FrameMode::kStereo},
+                                         EncodeCase{"JointStereo22050At128", BE_MP3_MODE_JSTEREO, 22050, 0, 128,
+                                                    TagWriter::VBRHeaderByPath, 22050, 128, true,
+                                                    FrameMode::kJointStereo},
+                                         EncodeCase{"Stereo8000At320", BE_MP3_MODE_STEREO, 8000, 0, 320,
+                                                    TagWriter::VBRHeaderByPath, 8000, 64, true, FrameMode::kStereo},
+                                         EncodeCase{"Mono44100ResampledTo22050", BE_MP3_MODE_MONO, 44100, 22050, 64,
+                                                    TagWriter::InfoTag, 22050, 64, true, FrameMode::kMono},
+                                         EncodeCase{"Stereo8000ResampledTo48000", BE_MP3_MODE_STEREO, 8000, 48000, 320,
+                                                    TagWriter::InfoTag, 48000, 320, true, FrameMode::kStereo},
+                                         EncodeCase{"Stereo44100At8", BE_MP3_MODE_STEREO, 44100, 0, 8,
+                                                    TagWriter::InfoTag, 8000, 8, false, FrameMode::kStereo},
+                                         EncodeCase{"Mono22050At8", BE_MP3_MODE_MONO, 22050, 0, 8,
+                                                    TagWriter::VBRHeaderByPath, 8000, 8, false, FrameMode::kMono}),
+                         CaseName<EncodeCase>);
 
 struct RefusedCase {
     const char* szName;
@@ -267,7 +263,7 @@ void PrintTo(const RefusedCase& row, std::ostream* pStream)
     *pStream << row.szName;
 }
 
-class LameEncRefusedTest : public LameEncTest, public testing::WithParamInterface<RefusedCase> {};
+class LameEncRefusedTest : public LameEncTest, public testing::WithParamInterface<RefusedCase> { };
 
 TEST_P(LameEncRefusedTest, RefusesTheRecord)
 {
@@ -287,9 +283,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"OlderRecordSize", [](BE_CONFIG& c) { c.dwStructSize = 327; }, BE_ERR_INVALID_FORMAT_PARAMETERS},
         RefusedCase{"UnknownVersion", [](BE_CONFIG& c) { c.dwStructVersion = 2; }, BE_ERR_INVALID_FORMAT_PARAMETERS},
         RefusedCase{"VariableBitRate", [](BE_CONFIG& c) { c.bEnableVBR = 1; }, BE_ERR_INVALID_FORMAT_PARAMETERS},
-        RefusedCase{"DualChannel", [](BE_CONFIG& c) { c.nMode = BE_MP3_MODE_DUALCHANNEL; }, BE_ERR_INVALID_FORMAT_PARAMETERS},
+        RefusedCase{"DualChannel", [](BE_CONFIG& c) { c.nMode = BE_MP3_MODE_DUALCHANNEL; },
+                    BE_ERR_INVALID_FORMAT_PARAMETERS},
         RefusedCase{"NoInputRate", [](BE_CONFIG& c) { c.dwSampleRate = 0; }, BE_ERR_INVALID_FORMAT_PARAMETERS},
-        RefusedCase{"OutputRateMpegLacks", [](BE_CONFIG& c) { c.dwReSampleRate = 44000; }, BE_ERR_INVALID_FORMAT_PARAMETERS}),
+        RefusedCase{"OutputRateMpegLacks", [](BE_CONFIG& c) { c.dwReSampleRate = 44000; },
+                    BE_ERR_INVALID_FORMAT_PARAMETERS}),
     CaseName<RefusedCase>);
 
 TEST_F(LameEncTest, RefusesChunksItCannotEncodeFaithfully)
@@ -305,15 +303,13 @@ TEST_F(LameEncTest, RefusesChunksItCannotEncodeFaithfully)
     std::vector<uint8_t> output(nBufferSize);
     uint32_t nBytes = 1;
 
-    EXPECT_EQ(s_lame.beEncodeChunkFloatS16NI(hStream, nPerChannel + 1, left.data(), right.data(),
-                                             output.data(), &nBytes),
-              BE_ERR_BUFFER_TOO_SMALL);
+    EXPECT_EQ(
+        s_lame.beEncodeChunkFloatS16NI(hStream, nPerChannel + 1, left.data(), right.data(), output.data(), &nBytes),
+        BE_ERR_BUFFER_TOO_SMALL);
     EXPECT_EQ(nBytes, 0u);
-    EXPECT_EQ(s_lame.beEncodeChunkFloatS16NI(hStream, nPerChannel, left.data(), nullptr,
-                                             output.data(), &nBytes),
+    EXPECT_EQ(s_lame.beEncodeChunkFloatS16NI(hStream, nPerChannel, left.data(), nullptr, output.data(), &nBytes),
               BE_ERR_INVALID_FORMAT_PARAMETERS);
-    EXPECT_EQ(s_lame.beEncodeChunkFloatS16NI(hStream, nPerChannel, left.data(), right.data(),
-                                             output.data(), &nBytes),
+    EXPECT_EQ(s_lame.beEncodeChunkFloatS16NI(hStream, nPerChannel, left.data(), right.data(), output.data(), &nBytes),
               BE_ERR_SUCCESSFUL);
     EXPECT_LE(nBytes, nBufferSize);
     EXPECT_EQ(s_lame.beCloseStream(hStream), BE_ERR_SUCCESSFUL);
@@ -335,8 +331,7 @@ TEST_F(LameEncTest, TagsAClosedStreamOnceThenForgetsIt)
     std::vector<uint8_t> output(nBufferSize);
     uint32_t nBytes = 0;
     for (int i = 0; i < 10; ++i) {
-        ASSERT_EQ(s_lame.beEncodeChunkFloatS16NI(hStream, nChunk, silence.data(), nullptr,
-                                                 output.data(), &nBytes),
+        ASSERT_EQ(s_lame.beEncodeChunkFloatS16NI(hStream, nChunk, silence.data(), nullptr, output.data(), &nBytes),
                   BE_ERR_SUCCESSFUL);
     }
     ASSERT_EQ(s_lame.beCloseStream(hStream), BE_ERR_SUCCESSFUL);

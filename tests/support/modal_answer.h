@@ -35,16 +35,18 @@ void AnswerNextModal(std::function<void(Window&)> answer, QObject* context = nul
 inline void AnswerNextMessageBox(QMessageBox::StandardButton button = QMessageBox::NoButton, QString* text = nullptr,
                                  QObject* context = nullptr)
 {
-    AnswerNextModal<QMessageBox>([button, text](QMessageBox& box) {
-        if (text)
-            *text = box.text();
-        QAbstractButton* pressed = box.defaultButton();
-        if (button != QMessageBox::NoButton)
-            pressed = box.button(button);
-        if (!pressed)
-            pressed = box.button(QMessageBox::Ok);
-        pressed->click();
-    }, context);
+    AnswerNextModal<QMessageBox>(
+        [button, text](QMessageBox& box) {
+            if (text)
+                *text = box.text();
+            QAbstractButton* pressed = box.defaultButton();
+            if (button != QMessageBox::NoButton)
+                pressed = box.button(button);
+            if (!pressed)
+                pressed = box.button(QMessageBox::Ok);
+            pressed->click();
+        },
+        context);
 }
 
 // Hands the next pop-up menu that opens to `answer` once it is on screen; a menu runs its own loop too.
@@ -63,7 +65,8 @@ inline void AnswerNextMenu(std::function<void(QMenu&)> answer, QObject* context 
 }
 
 // Types the folder into the picker's name box and confirms it with Enter, or cancels the picker.
-inline void AnswerNextPicker(const QString& typed, bool bConfirm, QString* shownTitle = nullptr, QString* startFolder = nullptr)
+inline void AnswerNextPicker(const QString& typed, bool bConfirm, QString* shownTitle = nullptr,
+                             QString* startFolder = nullptr)
 {
     AnswerNextModal<QFileDialog>([=](QFileDialog& picker) {
         // Typing goes to the focused name box, as it does for a user; the box only tidies the list's

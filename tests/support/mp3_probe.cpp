@@ -44,10 +44,11 @@ DecodedMp3 DecodeMp3(const QString& path)
 
 int Mp3BitrateKbps(const QString& path)
 {
-    const ToolResult ffprobe = RunTool(QStringLiteral("ffprobe"),
-                                       {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                                        QStringLiteral("a:0"), QStringLiteral("-show_entries"), QStringLiteral("stream=bit_rate"),
-                                        QStringLiteral("-of"), QStringLiteral("default=noprint_wrappers=1:nokey=1"), path});
+    const ToolResult ffprobe =
+        RunTool(QStringLiteral("ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                 QStringLiteral("a:0"), QStringLiteral("-show_entries"), QStringLiteral("stream=bit_rate"),
+                 QStringLiteral("-of"), QStringLiteral("default=noprint_wrappers=1:nokey=1"), path});
     return static_cast<int>(ffprobe.out.trimmed().toLong() / 1000);
 }
 
@@ -77,7 +78,7 @@ std::vector<FrameMode> Mp3FrameModes(const QString& path)
             return {};
         const auto* header = reinterpret_cast<const unsigned char*>(bytes.constData() + at);
         const unsigned version = (header[1] >> 3) & 3;  // 3 MPEG-1, 2 MPEG-2, 0 MPEG-2.5
-        const unsigned layer = (header[1] >> 1) & 3;    // 1 is Layer III
+        const unsigned layer = (header[1] >> 1) & 3;  // 1 is Layer III
         if (header[0] != 0xFF || (header[1] & 0xE0) != 0xE0 || version == 1 || layer != 1)
             return {};
         const bool mpeg1 = version == 3;

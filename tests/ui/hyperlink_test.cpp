@@ -43,8 +43,7 @@ Ink InkOf(QWidget& link)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
             const int nDistance = std::abs(c.red() - ink.background.red()) +
-                                  std::abs(c.green() - ink.background.green()) +
-                                  std::abs(c.blue() - ink.background.blue());
+                std::abs(c.green() - ink.background.green()) + std::abs(c.blue() - ink.background.blue());
             if (nDistance > nStrongest) {
                 nStrongest = nDistance;
                 ink.colour = c;
@@ -183,9 +182,10 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("message");
         QTest::newRow("sharing violation") << 26 << QStringLiteral("A sharing violation occurred. ");
-        QTest::newRow("out of resources") << 0 << QStringLiteral("The operating system is out\nof memory or resources.");
-        QTest::newRow("no association") << 31
-            << QStringLiteral("There is no application associated\nwith the given filename extension.");
+        QTest::newRow("out of resources")
+            << 0 << QStringLiteral("The operating system is out\nof memory or resources.");
+        QTest::newRow("no association")
+            << 31 << QStringLiteral("There is no application associated\nwith the given filename extension.");
         QTest::newRow("library missing") << 32 << QStringLiteral("The specified dynamic-link library was not found.");
         QTest::newRow("unknown code") << 4 << QStringLiteral("Unknown Error (4) occurred.");
         QTest::newRow("negative code") << -7 << QStringLiteral("Unknown Error (-7) occurred.");
@@ -217,9 +217,10 @@ private slots:
         const QString strAddress = QStringLiteral("https://example.org/a?b=1&c=<2>");
         QTest::newRow("text only") << strAddress << QString() << strAddress << strAddress;
         QTest::newRow("target only") << QString() << strAddress << strAddress << strAddress;
-        QTest::newRow("both") << QStringLiteral("Our home page") << strAddress << QStringLiteral("Our home page") << strAddress;
-        QTest::newRow("target cleared") << QStringLiteral("example.org") << QStringLiteral("") << QStringLiteral("example.org")
-                                        << QStringLiteral("example.org");
+        QTest::newRow("both") << QStringLiteral("Our home page") << strAddress << QStringLiteral("Our home page")
+                              << strAddress;
+        QTest::newRow("target cleared") << QStringLiteral("example.org") << QStringLiteral("")
+                                        << QStringLiteral("example.org") << QStringLiteral("example.org");
     }
     void textAndTargetStandInForEachOther()
     {
@@ -243,7 +244,8 @@ private slots:
         QTest::addColumn<int>("alignment");
         QTest::addColumn<QString>("horizontal");
         QTest::addColumn<QString>("vertical");
-        QTest::newRow("left, top") << int(Qt::AlignLeft | Qt::AlignTop) << QStringLiteral("left") << QStringLiteral("top");
+        QTest::newRow("left, top") << int(Qt::AlignLeft | Qt::AlignTop) << QStringLiteral("left")
+                                   << QStringLiteral("top");
         QTest::newRow("right, centre") << int(Qt::AlignRight | Qt::AlignVCenter) << QStringLiteral("right")
                                        << QStringLiteral("centre");
         QTest::newRow("centred") << int(Qt::AlignCenter) << QStringLiteral("centre") << QStringLiteral("centre");
@@ -317,7 +319,7 @@ private slots:
     void theDefaultHtmlHandlerOpensWhatTheDesktopCannot_data()
     {
         QTest::addColumn<QByteArray>("handlerId");  // what xdg-mime answers
-        QTest::addColumn<QString>("exec");          // BROWSER stands for the recording handler
+        QTest::addColumn<QString>("exec");  // BROWSER stands for the recording handler
         QTest::addColumn<int>("result");
         QTest::addColumn<QStringList>("arguments");
         const QString t = QStringLiteral("TARGET");
@@ -328,12 +330,12 @@ private slots:
                                            << QStringList{QStringLiteral("--private"), t};
         QTest::newRow("no field code") << id << QStringLiteral("BROWSER --open") << 33
                                        << QStringList{QStringLiteral("--open"), t};
-        QTest::newRow("other field codes") << id << QStringLiteral("BROWSER %i --name=%%c %c %U") << 33
-                                           << QStringList{QStringLiteral("--name=%c"), t};
+        QTest::newRow("other field codes")
+            << id << QStringLiteral("BROWSER %i --name=%%c %c %U") << 33 << QStringList{QStringLiteral("--name=%c"), t};
         QTest::newRow("program missing") << id << QStringLiteral("quorbel-no-such-browser %u") << 2 << QStringList();
         QTest::newRow("no default handler") << QByteArray() << QStringLiteral("BROWSER %u") << 31 << QStringList();
-        QTest::newRow("handler entry missing") << QByteArray("missing.desktop") << QStringLiteral("BROWSER %u") << 31
-                                               << QStringList();
+        QTest::newRow("handler entry missing")
+            << QByteArray("missing.desktop") << QStringLiteral("BROWSER %u") << 31 << QStringList();
     }
     void theDefaultHtmlHandlerOpensWhatTheDesktopCannot()
     {
@@ -350,8 +352,9 @@ private slots:
         const QString strBrowser = dir.filePath(QStringLiteral("bin/recorder"));
         WriteScript(dir.filePath(QStringLiteral("bin/xdg-mime")),
                     "[ \"$*\" = 'query default text/html' ] && echo '" + handlerId + "'\nexit 0\n");
-        WriteScript(strBrowser, "printf '%s\\n' \"$@\" > '" + QFile::encodeName(strRecord) + ".part'\n/bin/mv '" +
-                                    QFile::encodeName(strRecord) + ".part' '" + QFile::encodeName(strRecord) + "'\n");
+        WriteScript(strBrowser,
+                    "printf '%s\\n' \"$@\" > '" + QFile::encodeName(strRecord) + ".part'\n/bin/mv '" +
+                        QFile::encodeName(strRecord) + ".part' '" + QFile::encodeName(strRecord) + "'\n");
         QFile entry(dir.filePath(QStringLiteral("share/applications/recorder.desktop")));
         QVERIFY(entry.open(QIODevice::WriteOnly));
         entry.write("[Desktop Entry]\nType=Application\nName=Recorder\nExec=" +

@@ -163,8 +163,9 @@ void ReportCtrlTest::headerMenuListsColumnsAndTogglesThem()
     });
     RightClick(header->viewport(), fixture.HeaderCenter(2));
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    QCOMPARE(texts, QStringList({u"Name"_s, u"Path"_s, u"Type"_s, u"|"_s, u"Size(MB)"_s, u"Last Modified"_s,
-                                 u"Duration"_s, u"Frequency"_s, u"Channel"_s}));
+    QCOMPARE(texts,
+             QStringList({u"Name"_s, u"Path"_s, u"Type"_s, u"|"_s, u"Size(MB)"_s, u"Last Modified"_s, u"Duration"_s,
+                          u"Frequency"_s, u"Channel"_s}));
     QCOMPARE(enabled, QList<bool>({false, false, true, true, true, true, true, true, true}));
     QVERIFY(!list.IsColumnVisible(5));
     QCOMPARE(fixture.DisplayOrder().front(), 5);
@@ -244,8 +245,8 @@ void ReportCtrlTest::visibleDividerDragResizes()
     QCOMPARE(list.columnWidth(1), 190);
 
     // A double-click on the divider fits the column to its content, not to its heading.
-    QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(2) +
-                                                                          header->sectionSize(2) - 1, y));
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, {},
+                       QPoint(header->sectionViewportPosition(2) + header->sectionSize(2) - 1, y));
     QCOMPARE(list.columnWidth(2), static_cast<QAbstractItemView&>(list).sizeHintForColumn(2));
 }
 
@@ -339,7 +340,9 @@ void ReportCtrlTest::columnLayoutRecord()
 void ReportCtrlTest::storedFormsAreLittleEndianPairs()
 {
     const QByteArray layout = PackColumnLayout({{1, 150}, {0, 0x01020304}});
-    QCOMPARE(layout.toHex(), QByteArray("010000009600000000000000" "04030201"));
+    QCOMPARE(layout.toHex(),
+             QByteArray("010000009600000000000000"
+                        "04030201"));
     QVERIFY(UnpackColumnLayout(layout) == (std::vector<ColumnLayoutEntry>{{1, 150}, {0, 0x01020304}}));
 
     const QByteArray keys = PackSortInfo({{3, 0}, {0, 1}});
@@ -581,8 +584,8 @@ void ReportCtrlTest::rowColorsBandTintAndUnreadable()
 
     list.ApplyRowColors(true);
     const QColor even(255, 255, 255), evenTint(241, 242, 247), odd(244, 245, 252), oddTint(227, 230, 242);
-    const QList<QList<QColor>> expected{{even, evenTint}, {kPink, kPink}, {even, evenTint}, {odd, oddTint},
-                                        {even, evenTint}};
+    const QList<QList<QColor>> expected{
+        {even, evenTint}, {kPink, kPink}, {even, evenTint}, {odd, oddTint}, {even, evenTint}};
     for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < ReportFixture::kColumns; ++column)
             QCOMPARE(CellColor(list, row, column, Qt::BackgroundRole), expected[row][column == 3 ? 1 : 0]);

@@ -148,14 +148,14 @@ void ReportEditTest::editKeys_data()
     const int none = Qt::NoModifier;
     QTest::newRow("Tab to the next editable column") << 1 << 0 << int(Qt::Key_Tab) << none << 1 << 2 << true;
     QTest::newRow("Tab wraps to the first") << 1 << 2 << int(Qt::Key_Tab) << none << 1 << 0 << true;
-    QTest::newRow("Shift+Tab wraps to the last") << 1 << 0 << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << 1
-                                                 << 2 << true;
+    QTest::newRow("Shift+Tab wraps to the last")
+        << 1 << 0 << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << 1 << 2 << true;
     QTest::newRow("Down") << 0 << 0 << int(Qt::Key_Down) << none << 1 << 0 << true;
     QTest::newRow("Down on the last row wraps") << 2 << 0 << int(Qt::Key_Down) << none << 0 << 0 << true;
     QTest::newRow("Up on the first row wraps") << 0 << 0 << int(Qt::Key_Up) << none << 2 << 0 << true;
     QTest::newRow("Enter commits") << 1 << 0 << int(Qt::Key_Return) << none << -1 << -1 << true;
-    QTest::newRow("keypad Enter commits") << 1 << 0 << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << -1 << -1
-                                          << true;
+    QTest::newRow("keypad Enter commits")
+        << 1 << 0 << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << -1 << -1 << true;
     QTest::newRow("Esc discards") << 1 << 0 << int(Qt::Key_Escape) << none << -1 << -1 << false;
 }
 

@@ -30,7 +30,7 @@ struct FileRow {
 // Stands in for the main window: takes the list's events and keeps what they said.
 class ReportOwner : public QObject {
 public:
-    std::vector<std::pair<int, int>> sorted;     // (column, ascending) per WM_REPORT_SORTED
+    std::vector<std::pair<int, int>> sorted;  // (column, ascending) per WM_REPORT_SORTED
     std::vector<std::pair<int, int>> committed;  // (row, column) per WM_REPORT_EDITCOMMITTED
     std::function<void(const ReportEditCommittedEvent&)> onCommit;
 
@@ -118,10 +118,7 @@ public:
     }
 
     // The centre of a cell, in viewport coordinates.
-    QPoint CellCenter(int row, int column)
-    {
-        return m_list.visualRect(m_list.model()->index(row, column)).center();
-    }
+    QPoint CellCenter(int row, int column) { return m_list.visualRect(m_list.model()->index(row, column)).center(); }
 
     void Click(int row, int column, Qt::KeyboardModifiers modifiers = {})
     {

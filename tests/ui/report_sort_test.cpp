@@ -70,8 +70,8 @@ void ReportSortTest::columnClicksUpdateKeys_data()
     QTest::newRow("then flips") << u"0+"_s << QList<int>{0, 2, 0, 0} << u"0+ 2+"_s;
     QTest::newRow("seven columns keep six") << u"0+"_s << QList<int>{1, 2, 3, 4, 5, 6, 7} << u"7+ 6+ 5+ 4+ 3+ 2+"_s;
     QTest::newRow("stored descending key returns") << u"3+ 0-"_s << QList<int>{0} << u"0- 3+"_s;
-    QTest::newRow("long stored list is trimmed") << u"0+ 1+ 2+ 3+ 4+ 5+ 6+"_s << QList<int>{7}
-                                                 << u"7+ 0+ 1+ 2+ 3+ 4+"_s;
+    QTest::newRow("long stored list is trimmed")
+        << u"0+ 1+ 2+ 3+ 4+ 5+ 6+"_s << QList<int>{7} << u"7+ 0+ 1+ 2+ 3+ 4+"_s;
 }
 
 void ReportSortTest::columnClicksUpdateKeys()
@@ -97,32 +97,24 @@ void ReportSortTest::sortOrders_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("names");
     // Sizes, rates and channels of the rows in sortOrders(); "𝄞" is beyond the BMP, "ｱ" just below its end.
-    QTest::newRow("names byte-wise") << u"0+"_s
-                                     << QStringList{u"B.wav"_s, u"_x.wav"_s, u"a.wav"_s, u"Ä.wav"_s, u"ｱ.wav"_s,
-                                                    u"𝄞.wav"_s};
-    QTest::newRow("names descending") << u"0-"_s
-                                      << QStringList{u"𝄞.wav"_s, u"ｱ.wav"_s, u"Ä.wav"_s, u"a.wav"_s, u"_x.wav"_s,
-                                                     u"B.wav"_s};
-    QTest::newRow("size as a number, ties by name") << u"3+ 0+"_s
-                                                    << QStringList{u"𝄞.wav"_s, u"a.wav"_s, u"Ä.wav"_s, u"B.wav"_s,
-                                                                   u"ｱ.wav"_s, u"_x.wav"_s};
-    QTest::newRow("tie-breaker's own direction is ignored") << u"3+ 0-"_s
-                                                            << QStringList{u"𝄞.wav"_s, u"a.wav"_s, u"Ä.wav"_s,
-                                                                           u"B.wav"_s, u"ｱ.wav"_s, u"_x.wav"_s};
+    QTest::newRow("names byte-wise") << u"0+"_s << QStringList{u"B.wav"_s, u"_x.wav"_s, u"a.wav"_s,
+                                                               u"Ä.wav"_s, u"ｱ.wav"_s,  u"𝄞.wav"_s};
+    QTest::newRow("names descending") << u"0-"_s << QStringList{u"𝄞.wav"_s, u"ｱ.wav"_s,  u"Ä.wav"_s,
+                                                                u"a.wav"_s, u"_x.wav"_s, u"B.wav"_s};
+    QTest::newRow("size as a number, ties by name")
+        << u"3+ 0+"_s << QStringList{u"𝄞.wav"_s, u"a.wav"_s, u"Ä.wav"_s, u"B.wav"_s, u"ｱ.wav"_s, u"_x.wav"_s};
+    QTest::newRow("tie-breaker's own direction is ignored")
+        << u"3+ 0-"_s << QStringList{u"𝄞.wav"_s, u"a.wav"_s, u"Ä.wav"_s, u"B.wav"_s, u"ｱ.wav"_s, u"_x.wav"_s};
     QTest::newRow("descending reverses the tie-breaker too")
         << u"3- 0+"_s << QStringList{u"_x.wav"_s, u"ｱ.wav"_s, u"B.wav"_s, u"Ä.wav"_s, u"a.wav"_s, u"𝄞.wav"_s};
-    QTest::newRow("frequency as a number") << u"6+ 0+"_s
-                                           << QStringList{u"a.wav"_s, u"_x.wav"_s, u"B.wav"_s, u"ｱ.wav"_s,
-                                                          u"𝄞.wav"_s, u"Ä.wav"_s};
-    QTest::newRow("channels as a number") << u"7+ 0+"_s
-                                          << QStringList{u"a.wav"_s, u"ｱ.wav"_s, u"B.wav"_s, u"_x.wav"_s,
-                                                         u"𝄞.wav"_s, u"Ä.wav"_s};
-    QTest::newRow("equal texts fall to the next key") << u"1+ 0+"_s
-                                                      << QStringList{u"B.wav"_s, u"_x.wav"_s, u"a.wav"_s,
-                                                                     u"Ä.wav"_s, u"ｱ.wav"_s, u"𝄞.wav"_s};
-    QTest::newRow("unknown column compares equal") << u"12+ 0+"_s
-                                                   << QStringList{u"B.wav"_s, u"_x.wav"_s, u"a.wav"_s, u"Ä.wav"_s,
-                                                                  u"ｱ.wav"_s, u"𝄞.wav"_s};
+    QTest::newRow("frequency as a number")
+        << u"6+ 0+"_s << QStringList{u"a.wav"_s, u"_x.wav"_s, u"B.wav"_s, u"ｱ.wav"_s, u"𝄞.wav"_s, u"Ä.wav"_s};
+    QTest::newRow("channels as a number")
+        << u"7+ 0+"_s << QStringList{u"a.wav"_s, u"ｱ.wav"_s, u"B.wav"_s, u"_x.wav"_s, u"𝄞.wav"_s, u"Ä.wav"_s};
+    QTest::newRow("equal texts fall to the next key")
+        << u"1+ 0+"_s << QStringList{u"B.wav"_s, u"_x.wav"_s, u"a.wav"_s, u"Ä.wav"_s, u"ｱ.wav"_s, u"𝄞.wav"_s};
+    QTest::newRow("unknown column compares equal")
+        << u"12+ 0+"_s << QStringList{u"B.wav"_s, u"_x.wav"_s, u"a.wav"_s, u"Ä.wav"_s, u"ｱ.wav"_s, u"𝄞.wav"_s};
 }
 
 void ReportSortTest::sortOrders()
@@ -131,9 +123,9 @@ void ReportSortTest::sortOrders()
     QFETCH(QStringList, names);
     ReportFixture fixture;
     CReportCtrl& list = fixture.List();
-    for (const FileRow& file : {FileRow{u"a.wav"_s, 9.5, 8000, 1}, FileRow{u"ｱ.wav"_s, 10.25, 44100, 1},
-                                FileRow{u"_x.wav"_s, 100, 22050, 2}, FileRow{u"𝄞.wav"_s, 0.5, 44100, 2},
-                                FileRow{u"B.wav"_s, 10.25, 44100, 2}, FileRow{u"Ä.wav"_s, 9.5, 48000, 6}})
+    for (const FileRow& file :
+         {FileRow{u"a.wav"_s, 9.5, 8000, 1}, FileRow{u"ｱ.wav"_s, 10.25, 44100, 1}, FileRow{u"_x.wav"_s, 100, 22050, 2},
+          FileRow{u"𝄞.wav"_s, 0.5, 44100, 2}, FileRow{u"B.wav"_s, 10.25, 44100, 2}, FileRow{u"Ä.wav"_s, 9.5, 48000, 6}})
         fixture.Add(file);
     list.sortInfo = KeysFrom(keys);
     list.SortRows(0, list.CountItems(RS_ANY) - 1, true);
@@ -167,8 +159,8 @@ void ReportSortTest::selectionFocusAndColoursTravelWithRows()
     ReportFixture fixture;
     QVERIFY(fixture.Exposed());
     CReportCtrl& list = fixture.List();
-    for (const FileRow& file : {FileRow{u"c.wav"_s}, FileRow{u"a.wav"_s}, FileRow{u"d.wav"_s, 1, 0, 0, true},
-                                FileRow{u"b.wav"_s}})
+    for (const FileRow& file :
+         {FileRow{u"c.wav"_s}, FileRow{u"a.wav"_s}, FileRow{u"d.wav"_s, 1, 0, 0, true}, FileRow{u"b.wav"_s}})
         fixture.Add(file);
     fixture.Click(0, 0);
     fixture.Click(2, 0, Qt::ControlModifier);

@@ -16,8 +16,7 @@ constexpr int kIconSize = 32;
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent)
-    : QDialog(parent)
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("About Quorbel"));
 
@@ -56,4 +55,3 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     pLayout->setSizeConstraint(QLayout::SetFixedSize);
     pOk->setFocus();
 }
-

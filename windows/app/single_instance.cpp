@@ -35,9 +35,9 @@ QString InstanceFolder()
     const QByteArray path = QFile::encodeName(strFolder);
     if (::mkdir(path.constData(), 0700) == 0)
         ::chmod(path.constData(), 0700);  // whatever the umask took away
-    struct stat status{};
-    if (::lstat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid()
-        || (status.st_mode & 07777) != 0700)
+    struct stat status { };
+    if (::lstat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid() ||
+        (status.st_mode & 07777) != 0700)
         return {};
     return strFolder;
 }

@@ -52,8 +52,10 @@ public:
         const Line& line = m_lines[static_cast<std::size_t>(index.row())];
         switch (role) {
         case Qt::DisplayRole:
-            return index.column() == 1 ? line.strNumber : index.column() == 2 ? line.strTime
-                 : index.column() == 3 ? line.strText : QString();
+            return index.column() == 1 ? line.strNumber
+                : index.column() == 2  ? line.strTime
+                : index.column() == 3  ? line.strText
+                                       : QString();
         case Qt::UserRole:
             return line.nLevel;
         case Qt::TextAlignmentRole:
@@ -209,8 +211,8 @@ QLabel* AddLabel(QWidget* parent, const QString& text, int x, int y, int width)
     return label;
 }
 
-CValueLabel* AddValueLabel(QWidget* parent, const QString& spokenCaption, const QString& text, int x, int y,
-                           int width, const QString& name)
+CValueLabel* AddValueLabel(QWidget* parent, const QString& spokenCaption, const QString& text, int x, int y, int width,
+                           const QString& name)
 {
     auto* label = new CValueLabel(spokenCaption, text, parent);
     label->setGeometry(x, y, width, 20);
@@ -427,7 +429,8 @@ bool CConvProg::event(QEvent* event)
     } else if (type == kClockTimerEvent) {
         m_clockTimer.start(1000);
     } else if (type == kErrorBoxEvent) {
-        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), static_cast<TextEvent*>(event)->strFirst);
+        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
+                              static_cast<TextEvent*>(event)->strFirst);
     } else {
         return CResizeDlg::event(event);
     }
@@ -559,8 +562,9 @@ void CConvProg::OnCancel()
     }
     // The encoder holds still while the question is open.
     m_bPaused.Set(true);
-    const auto answer = QMessageBox::question(this, QGuiApplication::applicationDisplayName(),
-                                              QStringLiteral("Do You Want to Cancel?"), QMessageBox::Yes | QMessageBox::No);
+    const auto answer =
+        QMessageBox::question(this, QGuiApplication::applicationDisplayName(), QStringLiteral("Do You Want to Cancel?"),
+                              QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         // The batch may have ended while the question was open; a finished or stopped window stays as it is.
         if (IsRunning()) {

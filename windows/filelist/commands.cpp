@@ -25,11 +25,10 @@ namespace {
 void ShowOwnProperties(QWidget* owner, const QString& fullPath)
 {
     const QFileInfo file(fullPath);
-    QMessageBox::information(
-        owner, QStringLiteral("Properties"),
-        QStringLiteral("%1\n\nLocation: %2\nSize: %3 bytes\nModified: %4")
-            .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()), QString::number(file.size()),
-                 ModifiedText(file.lastModified())));
+    QMessageBox::information(owner, QStringLiteral("Properties"),
+                             QStringLiteral("%1\n\nLocation: %2\nSize: %3 bytes\nModified: %4")
+                                 .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()),
+                                      QString::number(file.size()), ModifiedText(file.lastModified())));
 }
 
 }  // namespace
@@ -104,8 +103,9 @@ void CNorvDlg::OnOpen()
     const QString fullPath = FullPathOf(row);
     if (QFileInfo::exists(fullPath)) {
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(fullPath)))
-            QMessageBox::warning(this, kAppTitle,
-                                 QStringLiteral("There is no application associated with the given file name extension."));
+            QMessageBox::warning(
+                this, kAppTitle,
+                QStringLiteral("There is no application associated with the given file name extension."));
         return;
     }
     // The box and the end of a running load may move the row: it is found again by its record.
@@ -182,7 +182,8 @@ void CNorvDlg::OnContextMenu(const QPoint& position)
     if (!m_pList->indexAt(position).isValid())
         return;
     QMenu menu(this);
-    QAction* convert = menu.addAction(QStringLiteral("Convert Selected\tShift+F3"), this, [this] { ConvertFiles(true); });
+    QAction* convert =
+        menu.addAction(QStringLiteral("Convert Selected\tShift+F3"), this, [this] { ConvertFiles(true); });
     convert->setData(ID_CONVERT_SELECTED);
     menu.addAction(QStringLiteral("Open"), this, &CNorvDlg::OnOpen)->setData(ID_FILE_OPEN);
     menu.addAction(QStringLiteral("Properties"), this, &CNorvDlg::OnProperties)->setData(ID_FILE_PROPERTIES);

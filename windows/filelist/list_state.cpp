@@ -15,7 +15,8 @@ const QString kSortEntry = QStringLiteral("SortEx");
 void LoadColumnLayout(CReportCtrl& list)
 {
     const std::optional<QByteArray> stored = GetProfileBinary(kSection, kColumnEntry);
-    const std::vector<ColumnLayoutEntry> entries = stored ? UnpackColumnLayout(*stored) : std::vector<ColumnLayoutEntry>{};
+    const std::vector<ColumnLayoutEntry> entries =
+        stored ? UnpackColumnLayout(*stored) : std::vector<ColumnLayoutEntry>{};
     for (std::size_t column = 0; column < kFileListColumns.size(); ++column) {
         const FileListColumn& def = kFileListColumns[column];
         const int width = column < entries.size() ? entries[column].width : def.width;

@@ -202,7 +202,9 @@ void CNorvDlg::StartLoader(const QStringList& dropped)
     StopLoad();
     bool bBegun = false;
     try {
-        const QStringList paths = !dropped.isEmpty() ? dropped : chooseFiles ? chooseFiles(this) : ShowOpenFileDialog(this);
+        const QStringList paths = !dropped.isEmpty() ? dropped
+            : chooseFiles                            ? chooseFiles(this)
+                                                     : ShowOpenFileDialog(this);
         if (paths.isEmpty())
             return;
         m_pList->setUpdatesEnabled(false);

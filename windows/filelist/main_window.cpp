@@ -58,8 +58,8 @@ CNorvDlg::CNorvDlg(QWidget* parent)
 {
     setWindowTitle(kAppTitle);
     setWindowIcon(ApplicationIcon());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     resize(880, 540);
     m_pLoadingDlg->hide();
     g_pMainDlg = this;

@@ -26,8 +26,8 @@ constexpr std::u16string_view kAutomaticItem = u" Automatic (Fastest & Optimal W
 // Written out rather than formatted: their blanks line the numbers up in a proportional font, which no
 // single field width does. One item per kSampleRates entry, so a position is the stored index.
 constexpr std::array<std::u16string_view, kSampleRates.size()> kFrequencyItems{
-    kAutomaticItem,   u"   8000 Hertz", u" 11025 Hertz", u" 12000 Hertz", u" 16000 Hertz",
-    u" 22050 Hertz",  u" 24000 Hertz",  u" 32000 Hertz", u" 44100 Hertz"};
+    kAutomaticItem,  u"   8000 Hertz", u" 11025 Hertz", u" 12000 Hertz", u" 16000 Hertz",
+    u" 22050 Hertz", u" 24000 Hertz",  u" 32000 Hertz", u" 44100 Hertz"};
 constexpr std::array<std::u16string_view, 3> kChannelItems{kAutomaticItem, u" Mono", u" Stereo"};
 
 constexpr int kFrequencyPopupWidth = 256;
@@ -169,7 +169,8 @@ void COption::accept()
 {
     const QString folder = m_pFolderEdit->text();
     if (folder.isEmpty()) {
-        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), QStringLiteral("Invalidate Output Folder!"));
+        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
+                              QStringLiteral("Invalidate Output Folder!"));
         return;
     }
     EncoderSettings& s = g_encoderSettings;

@@ -48,7 +48,9 @@ protected:
 
     static bool Matches(const QString& text, const char* pattern)
     {
-        return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(pattern))).match(text).hasMatch();
+        return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(pattern)))
+            .match(text)
+            .hasMatch();
     }
 };
 
@@ -109,7 +111,8 @@ TEST_F(BatchDriver, ThreeTasksLogThreeBlocksAndTheTotal)
         EXPECT_GE((speed + 0.005) * (elapsed + 0.005), seconds[block] - 1e-3) << log[block * 6 + 4].toStdString();
     }
     EXPECT_EQ(log[18], kSeparator);
-    EXPECT_TRUE(Matches(log[19], R"(Total time elapsed \d+\.\d\d secs, overall speed \d+\.\d\dx\.)")) << log[19].toStdString();
+    EXPECT_TRUE(Matches(log[19], R"(Total time elapsed \d+\.\d\d secs, overall speed \d+\.\d\dx\.)"))
+        << log[19].toStdString();
     EXPECT_EQ(m_state.DoneCount(), 1);
     EXPECT_EQ(m_state.Caption(), QStringLiteral("Converting 3/3"));
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
@@ -141,7 +144,8 @@ TEST_F(BatchDriver, ResampledBatchEndsAtExactlyOneHundred)
 {
     std::vector<CConversionTask> tasks;
     for (const double seconds : {1.37, 0.5113, 0.931})
-        tasks.push_back(TaskFor(Source(QStringLiteral("%1.wav").arg(seconds), 48000, {{1000, 0.5}, {1000, 0.5}}, seconds)));
+        tasks.push_back(
+            TaskFor(Source(QStringLiteral("%1.wav").arg(seconds), 48000, {{1000, 0.5}, {1000, 0.5}}, seconds)));
     Run(tasks);
 
     std::vector<float> fileEnds;
@@ -168,13 +172,15 @@ struct TakenNamesCase {
     const char* expected;
 };
 
-class TakenNames : public BatchDriver, public testing::WithParamInterface<TakenNamesCase> {};
+class TakenNames : public BatchDriver, public testing::WithParamInterface<TakenNamesCase> { };
 
 // Whatever takes a name, a link to nothing included, gets a number added; nothing there is touched.
 TEST_P(TakenNames, AreNeverOverwrittenAndGetANumberAdded)
 {
     ASSERT_TRUE(QDir().mkpath(OutPath(QString())));
-    const auto targetOf = [this](const TakenName& taken) { return m_dir.filePath(QStringLiteral("target of %1").arg(QString::fromUtf8(taken.name))); };
+    const auto targetOf = [this](const TakenName& taken) {
+        return m_dir.filePath(QStringLiteral("target of %1").arg(QString::fromUtf8(taken.name)));
+    };
     for (const TakenName& taken : GetParam().taken) {
         const QString path = OutPath(QString::fromUtf8(taken.name));
         if (taken.danglingLink) {
@@ -347,14 +353,14 @@ TEST_F(BatchDriver, PercentagesStayFiniteWhenNothingIsExpected)
 
 struct FailureCase {
     const char* name;
-    const char* module;      // encoder module to load
+    const char* module;  // encoder module to load
     const char* stubFailure;  // QUORBEL_STUB_FAIL for the failing stand-in, or ""
-    const char* logLine;      // the failure line, posted as an error
-    const char* messageBox;   // or ""
+    const char* logLine;  // the failure line, posted as an error
+    const char* messageBox;  // or ""
     enum { kNoFile, kTagged, kUntagged } output;  // what remains at the destination
 };
 
-class BatchFailure : public BatchDriver, public testing::WithParamInterface<FailureCase> {};
+class BatchFailure : public BatchDriver, public testing::WithParamInterface<FailureCase> { };
 
 // Every failure of the encoder ends the file as an error and the batch with it; the second task never runs.
 TEST_P(BatchFailure, EndsTheBatchWithTheFailureLine)
@@ -373,7 +379,8 @@ TEST_P(BatchFailure, EndsTheBatchWithTheFailureLine)
     EXPECT_EQ(log.last(), QStringLiteral("Converting status: ERROR."));
     EXPECT_EQ(log.count(kSeparator), 1);
     EXPECT_EQ(m_state.DoneCount(), 0);
-    EXPECT_EQ(m_state.ErrorBoxes(), *c.messageBox ? std::vector<QString>{QString::fromUtf8(c.messageBox)} : std::vector<QString>{});
+    EXPECT_EQ(m_state.ErrorBoxes(),
+              *c.messageBox ? std::vector<QString>{QString::fromUtf8(c.messageBox)} : std::vector<QString>{});
     EXPECT_EQ(QFileInfo::exists(dest), c.output != FailureCase::kNoFile) << "no audio, no file";
     if (c.output != FailureCase::kNoFile) {
         EXPECT_EQ(HasInfoTag(dest), c.output == FailureCase::kTagged);
@@ -383,25 +390,28 @@ TEST_P(BatchFailure, EndsTheBatchWithTheFailureLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Encoder, BatchFailure,
-    testing::Values(
-        FailureCase{"module_missing", "no_such_lame_enc.so", "", "Error loading lame_enc.dll", "Error Loading Lame_enc.dll",
-                    FailureCase::kNoFile},
-        FailureCase{"entry_point_missing", "lame_enc_no_encode.so", "", "Unable to get LAME interfaces",
-                    "Unable to Get LAME Interfaces", FailureCase::kNoFile},
-        FailureCase{"stream_not_opened", "lame_enc_failing.so", "init", "Error opening encoding stream (77)", "", FailureCase::kNoFile},
-        FailureCase{"chunk_refused", "lame_enc_failing.so", "encode", "beEncodeChunk() failed (77)", "", FailureCase::kNoFile},
-        FailureCase{"flush_refused", "lame_enc_failing.so", "deinit", "beExitStream failed (77)", "", FailureCase::kTagged},
-        FailureCase{"tag_not_written", "lame_enc_failing.so", "tag", "Output file write error", "", FailureCase::kUntagged}),
+    testing::Values(FailureCase{"module_missing", "no_such_lame_enc.so", "", "Error loading lame_enc.dll",
+                                "Error Loading Lame_enc.dll", FailureCase::kNoFile},
+                    FailureCase{"entry_point_missing", "lame_enc_no_encode.so", "", "Unable to get LAME interfaces",
+                                "Unable to Get LAME Interfaces", FailureCase::kNoFile},
+                    FailureCase{"stream_not_opened", "lame_enc_failing.so", "init",
+                                "Error opening encoding stream (77)", "", FailureCase::kNoFile},
+                    FailureCase{"chunk_refused", "lame_enc_failing.so", "encode", "beEncodeChunk() failed (77)", "",
+                                FailureCase::kNoFile},
+                    FailureCase{"flush_refused", "lame_enc_failing.so", "deinit", "beExitStream failed (77)", "",
+                                FailureCase::kTagged},
+                    FailureCase{"tag_not_written", "lame_enc_failing.so", "tag", "Output file write error", "",
+                                FailureCase::kUntagged}),
     [](const testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
 
 struct ThreadFailureCase {
     const char* name;
     int creationsBefore;  // threads created before the failing one: batch, effects, encoder
     const char* logLine;  // %1 is the first source
-    bool fileStarted;     // whether the first file's block was begun
+    bool fileStarted;  // whether the first file's block was begun
 };
 
-class ThreadCreationFailure : public BatchDriver, public testing::WithParamInterface<ThreadFailureCase> {};
+class ThreadCreationFailure : public BatchDriver, public testing::WithParamInterface<ThreadFailureCase> { };
 
 // The system refusing a thread ends the batch as an error; nothing waits for the thread that never was.
 TEST_P(ThreadCreationFailure, EndsTheBatchWithAnErrorLine)
@@ -415,7 +425,8 @@ TEST_P(ThreadCreationFailure, EndsTheBatchWithAnErrorLine)
     platform::FailThreadCreationAfter(-1);
 
     const auto lines = m_state.LogLines();
-    const CRecordingBatchState::LogLine failure{QString::fromUtf8(c.logLine).replace(QStringLiteral("%1"), source), kLogError};
+    const CRecordingBatchState::LogLine failure{QString::fromUtf8(c.logLine).replace(QStringLiteral("%1"), source),
+                                                kLogError};
     EXPECT_NE(std::find(lines.begin(), lines.end(), failure), lines.end()) << LogTexts().join(u'\n').toStdString();
     EXPECT_FALSE(m_state.IsRunning());
     EXPECT_EQ(m_state.DoneCount(), 0);
@@ -438,7 +449,7 @@ struct ModuleRecordCase {
     std::int32_t mode;
 };
 
-class EncoderModuleRecord : public BatchDriver, public testing::WithParamInterface<ModuleRecordCase> {};
+class EncoderModuleRecord : public BatchDriver, public testing::WithParamInterface<ModuleRecordCase> { };
 
 // The module is asked for a constant bit rate MPEG-1 stream without the bit reservoir, its first frame kept
 // for the Info tag, at the fixed quality, and for two channels as plain stereo: joint stereo would mix them.
@@ -474,7 +485,9 @@ TEST_P(EncoderModuleRecord, IsTheFixedConfiguration)
 INSTANTIATE_TEST_SUITE_P(Channels, EncoderModuleRecord,
                          testing::Values(ModuleRecordCase{"stereo", {{1000, 0.5}, {500, 0.5}}, BE_MP3_MODE_STEREO},
                                          ModuleRecordCase{"mono", {{1000, 0.5}}, BE_MP3_MODE_MONO}),
-                         [](const testing::TestParamInfo<ModuleRecordCase>& row) { return std::string(row.param.name); });
+                         [](const testing::TestParamInfo<ModuleRecordCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(BatchDriver, WithoutTheInfoTagEntryTheTagIsWrittenByPath)
 {
@@ -581,7 +594,7 @@ struct BrokenSourceCase {
     BrokenSource broken;
 };
 
-class BrokenSourceOutput : public BatchDriver, public testing::WithParamInterface<BrokenSourceCase> {};
+class BrokenSourceOutput : public BatchDriver, public testing::WithParamInterface<BrokenSourceCase> { };
 
 // A source broken after it was listed leaves no file behind, and a file that was there before stays.
 TEST_P(BrokenSourceOutput, LeavesNoFileAndKeepsTheOneThatWasThere)
@@ -612,7 +625,9 @@ TEST_P(BrokenSourceOutput, LeavesNoFileAndKeepsTheOneThatWasThere)
 INSTANTIATE_TEST_SUITE_P(Sources, BrokenSourceOutput,
                          testing::Values(BrokenSourceCase{"deleted", BrokenSource::kDeleted},
                                          BrokenSourceCase{"not_a_wave", BrokenSource::kNotAWave}),
-                         [](const testing::TestParamInfo<BrokenSourceCase>& row) { return std::string(row.param.name); });
+                         [](const testing::TestParamInfo<BrokenSourceCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(BatchDriver, FolderThatCannotBeCreatedEndsTheBatchWithoutAStatusLine)
 {

@@ -26,7 +26,7 @@ struct ConversionCase {
     std::vector<double> expectedAmplitudes;  // of the 1 kHz tone, per output channel
 };
 
-class Conversion : public BatchFixture, public testing::WithParamInterface<ConversionCase> {};
+class Conversion : public BatchFixture, public testing::WithParamInterface<ConversionCase> { };
 
 // What a real decoder hears: rate, channels, bit rate, exact length where tagged, and the 1 kHz tone of
 // each channel at its level.
@@ -56,7 +56,8 @@ TEST_P(Conversion, ProducesTheConfiguredMp3)
 
     ASSERT_EQ(c.expectedAmplitudes.size(), static_cast<std::size_t>(c.expectedChannels));
     for (int ch = 0; ch < decoded.channels; ++ch)
-        EXPECT_NEAR(decoded.LevelDb(ch), DbOf(c.expectedAmplitudes[static_cast<std::size_t>(ch)]), 1.5) << "channel " << ch;
+        EXPECT_NEAR(decoded.LevelDb(ch), DbOf(c.expectedAmplitudes[static_cast<std::size_t>(ch)]), 1.5)
+            << "channel " << ch;
 
     // Two channels are plain stereo in every frame, never joint stereo.
     const std::vector<FrameMode> modes = Mp3FrameModes(mp3);
@@ -77,8 +78,17 @@ INSTANTIATE_TEST_SUITE_P(
         // A down-mix averages the channels.
         ConversionCase{"forced_mono_22050", 44100, {kLoud, kSoft}, 5, 1, 11, 22050, 1, 128, true, {0.35}},
         ConversionCase{"forced_stereo_from_mono", 44100, {kLoud}, 0, 2, 11, 44100, 2, 128, true, {0.5, 0.5}},
-        ConversionCase{"six_channels_become_stereo", 48000, {kSoft, kSoft, kSoft, kSoft, kSoft, kSoft}, 0, 0, 11, 44100, 2, 128,
-                       true, {0.2, 0.2}},
+        ConversionCase{"six_channels_become_stereo",
+                       48000,
+                       {kSoft, kSoft, kSoft, kSoft, kSoft, kSoft},
+                       0,
+                       0,
+                       11,
+                       44100,
+                       2,
+                       128,
+                       true,
+                       {0.2, 0.2}},
         // Every rate of the table. The lowest need a low sample rate; below 112 kbit/s LAME lowers the rate of a
         // CD source to suit the bit rate.
         ConversionCase{"bit_rate_8_at_8k", 8000, {kLoud}, 0, 0, 0, 8000, 1, 8, false, {0.5}},
@@ -119,7 +129,7 @@ double TwoPoleAttenuationDb(const FilterCase& c, double rate)
     return 10 * std::log10(1 + std::pow(r, 4));
 }
 
-class Filters : public BatchFixture, public testing::WithParamInterface<FilterCase> {};
+class Filters : public BatchFixture, public testing::WithParamInterface<FilterCase> { };
 
 TEST_P(Filters, AttenuateAsTwoPoleFilters)
 {
@@ -133,7 +143,8 @@ TEST_P(Filters, AttenuateAsTwoPoleFilters)
     ASSERT_TRUE(decoded.ok);
     ASSERT_EQ(decoded.rate, static_cast<int>(rate));
     // Both filters act on every tone, at the output rate; the other one's share is tiny but counted.
-    const double expected = TwoPoleAttenuationDb(c, rate) + TwoPoleAttenuationDb({"", c.hz, c.lowpass ? 100.0 : 7000.0, !c.lowpass}, rate);
+    const double expected =
+        TwoPoleAttenuationDb(c, rate) + TwoPoleAttenuationDb({"", c.hz, c.lowpass ? 100.0 : 7000.0, !c.lowpass}, rate);
     EXPECT_NEAR(DbOf(kAmplitude) - decoded.LevelDb(0), expected, 1.0);
 }
 

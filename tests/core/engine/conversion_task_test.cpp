@@ -80,7 +80,7 @@ struct ReportDueCase {
     bool due;
 };
 
-class ProgressReport : public testing::TestWithParam<ReportDueCase> {};
+class ProgressReport : public testing::TestWithParam<ReportDueCase> { };
 
 // Reports come about every 100 ms, whatever the tick count: the 32-bit count wraps every 49.7 days.
 TEST_P(ProgressReport, IsDueAfterMoreThan100Ms)
@@ -88,12 +88,12 @@ TEST_P(ProgressReport, IsDueAfterMoreThan100Ms)
     EXPECT_EQ(ProgressReportDue(GetParam().now, GetParam().lastReport), GetParam().due);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ticks, ProgressReport,
-    testing::Values(ReportDueCase{"after_101_ms", 1101, 1000, true}, ReportDueCase{"after_100_ms", 1100, 1000, false},
-                    ReportDueCase{"early_after_the_wrap", 10, 5, false},
-                    ReportDueCase{"late_across_the_wrap", 0x100, 0xFFFFFFF6u, true},
-                    ReportDueCase{"early_across_the_wrap", 0x20, 0xFFFFFFF6u, false}),
-    [](const testing::TestParamInfo<ReportDueCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ticks, ProgressReport,
+                         testing::Values(ReportDueCase{"after_101_ms", 1101, 1000, true},
+                                         ReportDueCase{"after_100_ms", 1100, 1000, false},
+                                         ReportDueCase{"early_after_the_wrap", 10, 5, false},
+                                         ReportDueCase{"late_across_the_wrap", 0x100, 0xFFFFFFF6u, true},
+                                         ReportDueCase{"early_across_the_wrap", 0x20, 0xFFFFFFF6u, false}),
+                         [](const testing::TestParamInfo<ReportDueCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

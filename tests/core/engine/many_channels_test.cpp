@@ -53,7 +53,7 @@ protected:
     CRecordingBatchState m_state;
 };
 
-class ManyChannels : public ManyChannelSource, public testing::WithParamInterface<int> {};
+class ManyChannels : public ManyChannelSource, public testing::WithParamInterface<int> { };
 
 TEST_P(ManyChannels, ConvertToTheEndDownMixedToStereo)
 {
@@ -97,7 +97,9 @@ TEST_P(ManyChannels, ConvertToTheEndDownMixedToStereo)
 // From 256 channels on, a block of 4096 frames no longer fits the ring at all; 1,024 is the most
 // libsndfile opens.
 INSTANTIATE_TEST_SUITE_P(Counts, ManyChannels, testing::Values(256, 300, 512, 1024),
-                         [](const testing::TestParamInfo<int>& row) { return std::to_string(row.param) + "_channels"; });
+                         [](const testing::TestParamInfo<int>& row) {
+                             return std::to_string(row.param) + "_channels";
+                         });
 
 // libsox hands its input effect at most one buffer of 8,192 samples at a time; a frame larger than that
 // would read as the end of the data, so the chain is refused with the effects error instead.

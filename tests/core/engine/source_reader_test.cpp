@@ -55,12 +55,12 @@ protected:
 struct ScalingCase {
     const char* name;
     int format;
-    std::vector<int> written;      // full-scale 32-bit input, used by integer formats
+    std::vector<int> written;  // full-scale 32-bit input, used by integer formats
     std::vector<double> writtenFloat;  // used by float formats
-    std::vector<int> expected;     // what the ring receives
+    std::vector<int> expected;  // what the ring receives
 };
 
-class SourceReaderScaling : public SourceReader, public testing::WithParamInterface<ScalingCase> {};
+class SourceReaderScaling : public SourceReader, public testing::WithParamInterface<ScalingCase> { };
 
 TEST_P(SourceReaderScaling, FillsTheRingWithMaskedFullScaleSamples)
 {
@@ -83,26 +83,47 @@ INSTANTIATE_TEST_SUITE_P(
     Formats, SourceReaderScaling,
     testing::Values(
         // One step above zero in 16 bits is 65536 before the mask and nothing after it.
-        ScalingCase{"pcm16", SF_FORMAT_WAV | SF_FORMAT_PCM_16, {1 << 16, 0x7FFF << 16, kMin, -(1 << 16)}, {},
+        ScalingCase{"pcm16",
+                    SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                    {1 << 16, 0x7FFF << 16, kMin, -(1 << 16)},
+                    {},
                     {0, kMaskedMax, kMin, static_cast<int>(0xFFC00000)}},
-        ScalingCase{"pcm8", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, {0x7F << 24, kMin, 0x40 << 24}, {},
+        ScalingCase{"pcm8",
+                    SF_FORMAT_WAV | SF_FORMAT_PCM_U8,
+                    {0x7F << 24, kMin, 0x40 << 24},
+                    {},
                     {0x7F000000, kMin, 0x40000000}},
-        ScalingCase{"pcm24", SF_FORMAT_WAV | SF_FORMAT_PCM_24, {0x7FFFFF << 8, 0x123456 << 8, kMin}, {},
+        ScalingCase{"pcm24",
+                    SF_FORMAT_WAV | SF_FORMAT_PCM_24,
+                    {0x7FFFFF << 8, 0x123456 << 8, kMin},
+                    {},
                     {kMaskedMax, 0x12000000, kMin}},
-        ScalingCase{"pcm32", SF_FORMAT_WAV | SF_FORMAT_PCM_32, {0x7FFFFFFF, 0x003FFFFF, 0x00400000}, {},
+        ScalingCase{"pcm32",
+                    SF_FORMAT_WAV | SF_FORMAT_PCM_32,
+                    {0x7FFFFFFF, 0x003FFFFF, 0x00400000},
+                    {},
                     {kMaskedMax, 0, 0x00400000}},
-        ScalingCase{"extensible", SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, {0x7FFF << 16, 0x1234 << 16}, {},
+        ScalingCase{"extensible",
+                    SF_FORMAT_WAVEX | SF_FORMAT_PCM_16,
+                    {0x7FFF << 16, 0x1234 << 16},
+                    {},
                     {kMaskedMax, 0x12000000}},
         // Within full scale a float source passes unchanged; a peak of exactly 1.0 still takes the
         // peak path, which maps +1.0 to the largest sample.
-        ScalingCase{"float_peak_one", SF_FORMAT_WAV | SF_FORMAT_FLOAT, {}, {1.0, -1.0, 0.5},
-                    {kMaskedMax, kMin, 0x40000000}},
-        ScalingCase{"float_within_scale", SF_FORMAT_WAV | SF_FORMAT_FLOAT, {}, {0.5, -0.25, 0.0},
-                    {0x40000000, -0x20000000, 0}},
+        ScalingCase{
+            "float_peak_one", SF_FORMAT_WAV | SF_FORMAT_FLOAT, {}, {1.0, -1.0, 0.5}, {kMaskedMax, kMin, 0x40000000}},
+        ScalingCase{
+            "float_within_scale", SF_FORMAT_WAV | SF_FORMAT_FLOAT, {}, {0.5, -0.25, 0.0}, {0x40000000, -0x20000000, 0}},
         // Louder than full scale: everything is divided by the peak.
-        ScalingCase{"float_peak_two", SF_FORMAT_WAV | SF_FORMAT_FLOAT, {}, {2.0, -1.0, 0.5, -2.0},
+        ScalingCase{"float_peak_two",
+                    SF_FORMAT_WAV | SF_FORMAT_FLOAT,
+                    {},
+                    {2.0, -1.0, 0.5, -2.0},
                     {kMaskedMax, -0x40000000, 0x20000000, kMin}},
-        ScalingCase{"double_peak_four", SF_FORMAT_WAV | SF_FORMAT_DOUBLE, {}, {4.0, 1.0, -3.0},
+        ScalingCase{"double_peak_four",
+                    SF_FORMAT_WAV | SF_FORMAT_DOUBLE,
+                    {},
+                    {4.0, 1.0, -3.0},
                     {kMaskedMax, 0x20000000, -0x60000000}}),
     [](const testing::TestParamInfo<ScalingCase>& row) { return std::string(row.param.name); });
 
@@ -137,7 +158,7 @@ struct LengthCase {
     int channels;
 };
 
-class SourceReaderLength : public SourceReader, public testing::WithParamInterface<LengthCase> {};
+class SourceReaderLength : public SourceReader, public testing::WithParamInterface<LengthCase> { };
 
 // Whole blocks, a block and a bit, an exact multiple that ends on an empty read, and an empty file.
 TEST_P(SourceReaderLength, EverySampleArrivesOnce)
@@ -154,8 +175,8 @@ TEST_P(SourceReaderLength, EverySampleArrivesOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, SourceReaderLength,
-                         testing::Values(LengthCase{0, 2}, LengthCase{1, 1}, LengthCase{4097, 2},
-                                         LengthCase{8192, 2}, LengthCase{10000, 3}));
+                         testing::Values(LengthCase{0, 2}, LengthCase{1, 1}, LengthCase{4097, 2}, LengthCase{8192, 2},
+                                         LengthCase{10000, 3}));
 
 // 300 channels of 4096 frames are more than the ring holds; the reader must shrink its blocks rather
 // than wait forever for space that never comes.
@@ -231,7 +252,7 @@ struct ReplacedCase {
     int rate;
 };
 
-class SourceReplaced : public SourceReader, public testing::WithParamInterface<ReplacedCase> {};
+class SourceReplaced : public SourceReader, public testing::WithParamInterface<ReplacedCase> { };
 
 TEST_P(SourceReplaced, IsRefusedWithItsLine)
 {

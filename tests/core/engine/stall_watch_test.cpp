@@ -21,7 +21,7 @@ struct StallCase {
     bool stopped;
 };
 
-class StallWatchRule : public testing::TestWithParam<StallCase> {};
+class StallWatchRule : public testing::TestWithParam<StallCase> { };
 
 TEST_P(StallWatchRule, StopsOnlyAConversionThatHasNotMovedForTenSeconds)
 {
@@ -49,14 +49,14 @@ TEST_P(StallWatchRule, StopsOnlyAConversionThatHasNotMovedForTenSeconds)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StallWatchRule,
-    testing::Values(StallCase{"still_for_ten_seconds", false, false, -1, 10000, true},
-                    StallCase{"still_a_moment_less", false, false, -1, 9999, false},
-                    StallCase{"moved_on_the_way", false, false, 5000, 14999, false},
-                    StallCase{"still_ten_seconds_after_the_last_move", false, false, 5000, 15000, true},
-                    StallCase{"paused_for_a_minute", true, false, -1, 60000, false},
-                    StallCase{"inside_a_slow_write_for_a_minute", false, true, -1, 60000, false}),
-    [](const testing::TestParamInfo<StallCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StallWatchRule,
+                         testing::Values(StallCase{"still_for_ten_seconds", false, false, -1, 10000, true},
+                                         StallCase{"still_a_moment_less", false, false, -1, 9999, false},
+                                         StallCase{"moved_on_the_way", false, false, 5000, 14999, false},
+                                         StallCase{"still_ten_seconds_after_the_last_move", false, false, 5000, 15000,
+                                                   true},
+                                         StallCase{"paused_for_a_minute", true, false, -1, 60000, false},
+                                         StallCase{"inside_a_slow_write_for_a_minute", false, true, -1, 60000, false}),
+                         [](const testing::TestParamInfo<StallCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

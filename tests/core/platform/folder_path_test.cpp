@@ -55,7 +55,7 @@ TEST_F(FolderPath, PathAtTheLengthLimitFailsWithoutCreatingAnything)
 
 // Places where the parent exists but refuses new folders: the creation fails at once. It runs on a thread of
 // its own with a bounded wait, so that a creation that never ends fails the test instead of hanging it.
-class FolderPathRefused : public testing::TestWithParam<const char*> {};
+class FolderPathRefused : public testing::TestWithParam<const char*> { };
 
 TEST_P(FolderPathRefused, FailsAtOnce)
 {
@@ -69,7 +69,8 @@ TEST_P(FolderPathRefused, FailsAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, FolderPathRefused,
-                         testing::Values("/proc/quorbel-none", "/proc/quorbel-none/", "/proc/quorbel-none/deeper/folder"));
+                         testing::Values("/proc/quorbel-none", "/proc/quorbel-none/",
+                                         "/proc/quorbel-none/deeper/folder"));
 
 TEST_F(FolderPath, EmptyPathFails)
 {

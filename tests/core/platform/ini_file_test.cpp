@@ -21,7 +21,7 @@ struct IniCase {
     const char* expected;  // the value read, or the whole file after the write
 };
 
-class IniFileSemantics : public testing::TestWithParam<IniCase> {};
+class IniFileSemantics : public testing::TestWithParam<IniCase> { };
 
 TEST_P(IniFileSemantics, BehavesLikeAPrivateProfile)
 {
@@ -61,14 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         IniCase{"missing_file_gives_default", nullptr, Op::ReadString, "S", "k", "dflt", 1024, "dflt"},
         IniCase{"names_match_any_case", "[mp3]\nFREQ=5\n", Op::ReadInt, "MP3", "Freq", "0", 0, "5"},
-        IniCase{"empty_string_value_is_empty", "[OUTPUT]\nDesDir=\n", Op::ReadString, "OUTPUT", "DesDir", "dflt", 1024, ""},
+        IniCase{"empty_string_value_is_empty", "[OUTPUT]\nDesDir=\n", Op::ReadString, "OUTPUT", "DesDir", "dflt", 1024,
+                ""},
         IniCase{"empty_int_value_gives_default", "[S]\nk=\n", Op::ReadInt, "S", "k", "7", 0, "7"},
         IniCase{"absent_key_gives_default", "[S]\nother=1\n", Op::ReadInt, "S", "k", "11", 0, "11"},
         IniCase{"key_of_another_section_is_absent", "[A]\nk=1\n[B]\n", Op::ReadString, "B", "k", "d", 1024, "d"},
         IniCase{"key_of_a_later_section_is_absent", "[A]\nx=1\n[B]\nk=2\n", Op::ReadInt, "A", "k", "7", 0, "7"},
         IniCase{"first_match_wins", "[S]\nk=1\nk=2\n[S]\nk=3\n", Op::ReadString, "S", "k", "", 1024, "1"},
         IniCase{"comments_are_not_keys", "[S]\n;k=9\nk=2\n", Op::ReadInt, "S", "k", "0", 0, "2"},
-        IniCase{"blanks_around_names_and_values", "  [ S ]  \n  k  =  v w  \n", Op::ReadString, "S", "k", "", 1024, "v w"},
+        IniCase{"blanks_around_names_and_values", "  [ S ]  \n  k  =  v w  \n", Op::ReadString, "S", "k", "", 1024,
+                "v w"},
         IniCase{"quotes_around_a_value_go", "[S]\nk=\"a b\"\n", Op::ReadString, "S", "k", "", 1024, "a b"},
         IniCase{"bounded_buffer_truncates", "[S]\nk=abcdef\n", Op::ReadString, "S", "k", "", 4, "abc"},
         IniCase{"bounded_buffer_truncates_default", nullptr, Op::ReadString, "S", "k", "abcdef", 3, "ab"},
@@ -77,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         IniCase{"int_may_be_negative", "[S]\nk=-3\n", Op::ReadInt, "S", "k", "5", 0, "-3"},
         IniCase{"int_saturates", "[S]\nk=99999999999\n", Op::ReadInt, "S", "k", "5", 0, "2147483647"},
         IniCase{"crlf_lines_read", "[S]\r\nk=v\r\n", Op::ReadString, "S", "k", "", 1024, "v"},
-        IniCase{"utf8_bom_and_text", "\xEF\xBB\xBF[S]\nk=M\xC3\xBCsik\n", Op::ReadString, "S", "k", "", 1024, "M\xC3\xBCsik"},
+        IniCase{"utf8_bom_and_text", "\xEF\xBB\xBF[S]\nk=M\xC3\xBCsik\n", Op::ReadString, "S", "k", "", 1024,
+                "M\xC3\xBCsik"},
         IniCase{"write_creates_file", nullptr, Op::Write, "S", "k", "v", 0, "[S]\nk=v\n"},
         IniCase{"write_replaces_and_keeps_the_rest", "; note\n[S]\nA=1\nk=old\nB=2\n", Op::Write, "S", "k", "new", 0,
                 "; note\n[S]\nA=1\nk=new\nB=2\n"},

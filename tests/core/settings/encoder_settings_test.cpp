@@ -43,10 +43,7 @@ protected:
         file.write(content);
     }
 
-    static QString MusicFolder()
-    {
-        return QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + u'/';
-    }
+    static QString MusicFolder() { return QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + u'/'; }
 
     std::vector<Message> m_messages;
 };
@@ -55,7 +52,8 @@ TEST_F(Settings, FirstStartCreatesAnEmptyFileAndKeepsTheDefaults)
 {
     InitSettings();
 
-    EXPECT_EQ(g_strConfigDir, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quorbel"));
+    EXPECT_EQ(g_strConfigDir,
+              QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quorbel"));
     ASSERT_TRUE(QFileInfo::exists(ConfigFile()));
     EXPECT_EQ(QFileInfo(ConfigFile()).size(), 0);
     EXPECT_EQ(g_encoderSettings.DesDir, MusicFolder());
@@ -78,7 +76,8 @@ TEST_F(Settings, SavedValuesLoadBackUnchanged)
     QFile file(ConfigFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()),
-              QStringLiteral("[OUTPUT]\nFilter=42\nDesDir=/srv/Out put/Müsik/\n\n[MP3]\nLameBits=16\nLameChannel=1\nFreq=8\n"));
+              QStringLiteral(
+                  "[OUTPUT]\nFilter=42\nDesDir=/srv/Out put/Müsik/\n\n[MP3]\nLameBits=16\nLameChannel=1\nFreq=8\n"));
 
     g_encoderSettings = EncoderSettings{};
     InitSettings();
@@ -111,7 +110,7 @@ struct FolderCase {
     const char* loaded;
 };
 
-class SettingsFolder : public Settings, public testing::WithParamInterface<FolderCase> {};
+class SettingsFolder : public Settings, public testing::WithParamInterface<FolderCase> { };
 
 TEST_P(SettingsFolder, StoredFolderEndsWithItsSeparator)
 {
@@ -132,7 +131,7 @@ struct RangeCase {
     std::int16_t expected;
 };
 
-class SettingsRange : public Settings, public testing::WithParamInterface<RangeCase> {};
+class SettingsRange : public Settings, public testing::WithParamInterface<RangeCase> { };
 
 TEST_P(SettingsRange, StoredValuesOutsideTheirTablesFallBackToTheDefault)
 {
@@ -168,7 +167,7 @@ struct SummaryCase {
     const char* expected;
 };
 
-class SettingsSummary : public Settings, public testing::WithParamInterface<SummaryCase> {};
+class SettingsSummary : public Settings, public testing::WithParamInterface<SummaryCase> { };
 
 TEST_P(SettingsSummary, ShowsTheRateFrequencyAndChannelMode)
 {
@@ -181,7 +180,8 @@ TEST_P(SettingsSummary, ShowsTheRateFrequencyAndChannelMode)
 INSTANTIATE_TEST_SUITE_P(Texts, SettingsSummary,
                          testing::Values(SummaryCase{8, 16, 1, "  MP3:  CBR 320 kbps; 44100 Hz; Mono;"},
                                          SummaryCase{1, 0, 2, "  MP3:  CBR   8 kbps;  8000 Hz; Stereo;"},
-                                         SummaryCase{0, 11, 0, "  MP3:  CBR 128 kbps; Automatic Frequency; Automatic Channel;"}));
+                                         SummaryCase{0, 11, 0,
+                                                     "  MP3:  CBR 128 kbps; Automatic Frequency; Automatic Channel;"}));
 
 // The options list offers the table in this order, and a stored index picks from it: a rate missing or
 // shifted in the table would quietly change what every index means.

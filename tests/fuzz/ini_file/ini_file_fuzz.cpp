@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kWholeValue = 1 << 20;     // a buffer that takes any value the input can hold
-constexpr std::size_t kMaxNames = 64;    // every read scans the file: keep one input's work linear
+constexpr int kWholeValue = 1 << 20;  // a buffer that takes any value the input can hold
+constexpr std::size_t kMaxNames = 64;  // every read scans the file: keep one input's work linear
 const QString kAbsent = QStringLiteral("\n");  // no value can hold a line break
 
 struct Name {
@@ -22,7 +22,7 @@ struct Name {
     bool Matches(const Name& other) const
     {
         return section.compare(other.section, Qt::CaseInsensitive) == 0 &&
-               key.compare(other.key, Qt::CaseInsensitive) == 0;
+            key.compare(other.key, Qt::CaseInsensitive) == 0;
     }
 };
 
@@ -81,9 +81,8 @@ void CheckReads(const platform::IniFile& ini, const Name& name, int bufferChars)
     } else {
         bool ok = false;
         const int whole = value.toInt(&ok);
-        if (ok && value.size() <= 9 && std::all_of(value.begin(), value.end(), [](QChar c) {
-                return c.unicode() >= u'0' && c.unicode() <= u'9';
-            }))
+        if (ok && value.size() <= 9 &&
+            std::all_of(value.begin(), value.end(), [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }))
             FUZZ_CHECK(number == whole);
     }
 }
@@ -105,7 +104,8 @@ void FuzzIniFile(const QByteArray& bytes)
     }
 
     // One of those names gets the last two lines of the input, line break included.
-    const Name written = names[static_cast<std::size_t>(bytes.isEmpty() ? 0 : static_cast<unsigned char>(bytes[0])) % names.size()];
+    const Name written =
+        names[static_cast<std::size_t>(bytes.isEmpty() ? 0 : static_cast<unsigned char>(bytes[0])) % names.size()];
     const qsizetype lastBreak = text.lastIndexOf(u'\n');
     const QString value = text.mid(lastBreak <= 0 ? 0 : text.lastIndexOf(u'\n', lastBreak - 1) + 1);
     ini.WriteString(written.section, written.key, value);

@@ -116,7 +116,8 @@ void CheckSorted(const CReportCtrl& list)
 
 void CheckColumns(const CReportCtrl& list, const std::optional<QByteArray>& stored)
 {
-    const std::vector<ColumnLayoutEntry> entries = stored ? UnpackColumnLayout(*stored) : std::vector<ColumnLayoutEntry>{};
+    const std::vector<ColumnLayoutEntry> entries =
+        stored ? UnpackColumnLayout(*stored) : std::vector<ColumnLayoutEntry>{};
     FUZZ_CHECK(list.GetColumnCount() == kFileListColumnCount);
     const std::vector<ColumnLayoutEntry> layout = list.GetColumnLayout();
     FUZZ_CHECK(layout.size() == static_cast<std::size_t>(kFileListColumnCount));
@@ -146,9 +147,9 @@ void FuzzListState(const ProfileInput& input)
     CheckColumns(list, input.column);
     const QList<ColumnSortInfo> stored = input.sortKeys ? UnpackSortInfo(*input.sortKeys) : QList<ColumnSortInfo>{};
     // As stored, at most the six keys a header click keeps.
-    FUZZ_CHECK(list.sortInfo
-               == (stored.isEmpty() ? QList<ColumnSortInfo>{{0, 1}} : stored.first(std::min<qsizetype>(
-                       stored.size(), CReportCtrl::kMaxSortKeys))));
+    FUZZ_CHECK(list.sortInfo ==
+               (stored.isEmpty() ? QList<ColumnSortInfo>{{0, 1}}
+                                 : stored.first(std::min<qsizetype>(stored.size(), CReportCtrl::kMaxSortKeys))));
 
     // The end of a load of files sorts by the stored keys as they are.
     FillRows(list, records);
@@ -214,16 +215,19 @@ void FuzzPlacement(const ProfileInput& input)
     FUZZ_CHECK(PackWindowPlacement(UnpackWindowPlacement(*saved)) == *saved);
     const WindowPlacement placement = UnpackWindowPlacement(*saved);
     FUZZ_CHECK(placement.length == kWindowPlacementSize);
-    FUZZ_CHECK(placement.showCmd == kShowNormal || placement.showCmd == kShowMinimized || placement.showCmd == kShowMaximized);
+    FUZZ_CHECK(placement.showCmd == kShowNormal || placement.showCmd == kShowMinimized ||
+               placement.showCmd == kShowMaximized);
     FUZZ_CHECK(placement.normalRight >= placement.normalLeft && placement.normalBottom >= placement.normalTop);
     // Whatever was stored, the window stays within the range Qt keeps widgets in.
-    for (const std::int32_t edge : {placement.normalLeft, placement.normalTop, placement.normalRight, placement.normalBottom})
+    for (const std::int32_t edge :
+         {placement.normalLeft, placement.normalTop, placement.normalRight, placement.normalBottom})
         FUZZ_CHECK(edge >= -QWIDGETSIZE_MAX && edge <= 2 * QWIDGETSIZE_MAX);
     // A rectangle a window can have comes back as it was stored.
     if (restored) {
         const WindowPlacement stored = UnpackWindowPlacement(*input.placement);
         const auto fits = [](std::int64_t nNear, std::int64_t nFar) {
-            return nNear >= -QWIDGETSIZE_MAX && nNear <= nFar && nFar - nNear <= QWIDGETSIZE_MAX && nFar <= QWIDGETSIZE_MAX;
+            return nNear >= -QWIDGETSIZE_MAX && nNear <= nFar && nFar - nNear <= QWIDGETSIZE_MAX &&
+                nFar <= QWIDGETSIZE_MAX;
         };
         if (fits(stored.normalLeft, stored.normalRight) && fits(stored.normalTop, stored.normalBottom))
             FUZZ_CHECK(placement.normalLeft == stored.normalLeft && placement.normalTop == stored.normalTop &&
@@ -234,13 +238,16 @@ void FuzzPlacement(const ProfileInput& input)
 
 void CheckPackedForms(const ProfileInput& input)
 {
-    const auto whole = [](const QByteArray& bytes, qsizetype record) { return bytes.left(bytes.size() / record * record); };
+    const auto whole = [](const QByteArray& bytes, qsizetype record) {
+        return bytes.left(bytes.size() / record * record);
+    };
     if (input.column)
         FUZZ_CHECK(PackColumnLayout(UnpackColumnLayout(*input.column)) == whole(*input.column, 8));
     if (input.sortKeys)
         FUZZ_CHECK(PackSortInfo(UnpackSortInfo(*input.sortKeys)) == whole(*input.sortKeys, 8));
     if (input.placement && input.placement->size() >= kWindowPlacementSize)
-        FUZZ_CHECK(PackWindowPlacement(UnpackWindowPlacement(*input.placement)) == input.placement->left(kWindowPlacementSize));
+        FUZZ_CHECK(PackWindowPlacement(UnpackWindowPlacement(*input.placement)) ==
+                   input.placement->left(kWindowPlacementSize));
 }
 
 }  // namespace

@@ -216,10 +216,10 @@ private slots:
         QTest::addColumn<bool>("expectDialog");
         QTest::addColumn<int>("expectedState");
         QTest::newRow("minimised") << QStringLiteral("minimised") << false << int(Qt::WindowNoState);
-        QTest::newRow("minimised from maximised") << QStringLiteral("maximised, minimised") << false
-                                                  << int(Qt::WindowMaximized);
-        QTest::newRow("behind another window, dialog open") << QStringLiteral("dialog") << true
-                                                            << int(Qt::WindowNoState);
+        QTest::newRow("minimised from maximised")
+            << QStringLiteral("maximised, minimised") << false << int(Qt::WindowMaximized);
+        QTest::newRow("behind another window, dialog open")
+            << QStringLiteral("dialog") << true << int(Qt::WindowNoState);
     }
     void bringToFrontShowsTheMainWindowOrItsDialog()
     {

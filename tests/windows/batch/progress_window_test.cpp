@@ -255,12 +255,14 @@ private slots:
         // the question.
         QString question;
         bool finishedBehindTheQuestion = false;
-        AnswerNextModal<QMessageBox>([this, &question, &finishedBehindTheQuestion](QMessageBox& box) {
-            question = box.text();
-            finishedBehindTheQuestion = QTest::qWaitFor(
-                [this] { return m_dlg->windowTitle() == QStringLiteral("Finished Converting"); }, kBatchTimeoutMs);
-            box.button(QMessageBox::No)->click();
-        }, m_dlg.get());
+        AnswerNextModal<QMessageBox>(
+            [this, &question, &finishedBehindTheQuestion](QMessageBox& box) {
+                question = box.text();
+                finishedBehindTheQuestion = QTest::qWaitFor(
+                    [this] { return m_dlg->windowTitle() == QStringLiteral("Finished Converting"); }, kBatchTimeoutMs);
+                box.button(QMessageBox::No)->click();
+            },
+            m_dlg.get());
         const auto* batchBar = m_dlg->findChild<QProgressBar*>(QStringLiteral("batchBar"));
         BeforeLogLine clickCancel([batchBar] { return batchBar->value() == 100; },
                                   [this] { QTest::mouseClick(Button(QStringLiteral("Cancel")), Qt::LeftButton); });

@@ -130,8 +130,9 @@ private slots:
         QTest::newRow("two sort keys and a remainder")
             << threeColumns + QByteArray(5, '\1') << PackSortInfo({{kColSize, 0}, {kColName, 1}}) + QByteArray(3, '\0')
             << PackSortInfo({{kColSize, 0}, {kColName, 1}});
-        const QList<ColumnSortInfo> eightKeys{{kColSize, 0}, {kColName, 1}, {kColPath, 1}, {kColType, 0},
-                                             {kColModified, 1}, {kColDuration, 0}, {kColFrequency, 1}, {kColChannel, 0}};
+        const QList<ColumnSortInfo> eightKeys{{kColSize, 0},      {kColName, 1},     {kColPath, 1},
+                                              {kColType, 0},      {kColModified, 1}, {kColDuration, 0},
+                                              {kColFrequency, 1}, {kColChannel, 0}};
         QTest::newRow("more sort keys than a click keeps")
             << threeColumns << PackSortInfo(eightKeys) << PackSortInfo(eightKeys.first(6));
     }
@@ -184,15 +185,18 @@ private slots:
         QTest::addColumn<QStringList>("texts");  // Type, Size(MB), Duration, Frequency, Channel
 
         QTest::newRow("four minutes") << u"long.wav"_s << 44100 << 2 << qint64(10584000) << qint64(0)
-                                      << QStringList{u"WAV"_s, u"40.37"_s, u"00:04:00"_s, u"44100 Hz"_s, u"2 (Stereo)"_s};
+                                      << QStringList{u"WAV"_s, u"40.37"_s, u"00:04:00"_s, u"44100 Hz"_s,
+                                                     u"2 (Stereo)"_s};
         QTest::newRow("under a second") << u"short.wav"_s << 44100 << 1 << qint64(22050) << qint64(0)
                                         << QStringList{u"WAV"_s, u"0.04"_s, u""_s, u"44100 Hz"_s, u"1 (Mono)"_s};
         QTest::newRow("six channels") << u"surround.wav"_s << 48000 << 6 << qint64(48000) << qint64(0)
                                       << QStringList{u"WAV"_s, u"0.55"_s, u"00:00:01"_s, u"48000 Hz"_s, u"6"_s};
         QTest::newRow("exactly one MB") << u"mb.wav"_s << 8000 << 2 << qint64(262133) << qint64(0)
-                                        << QStringList{u"WAV"_s, u"1.00"_s, u"00:00:32"_s, u"8000 Hz"_s, u"2 (Stereo)"_s};
-        QTest::newRow("mixed-case extension") << u"song.Wav"_s << 8000 << 1 << qint64(16000) << qint64(0)
-                                              << QStringList{u"WAV"_s, u"0.03"_s, u"00:00:02"_s, u"8000 Hz"_s, u"1 (Mono)"_s};
+                                        << QStringList{u"WAV"_s, u"1.00"_s, u"00:00:32"_s, u"8000 Hz"_s,
+                                                       u"2 (Stereo)"_s};
+        QTest::newRow("mixed-case extension")
+            << u"song.Wav"_s << 8000 << 1 << qint64(16000) << qint64(0)
+            << QStringList{u"WAV"_s, u"0.03"_s, u"00:00:02"_s, u"8000 Hz"_s, u"1 (Mono)"_s};
         QTest::newRow("mp3 name") << u"song.mp3"_s << 8000 << 1 << qint64(16000) << qint64(0)
                                   << QStringList{u"Unknown"_s, u"0.03"_s, u""_s, u""_s, u""_s};
         QTest::newRow("no dot") << u"song"_s << 8000 << 1 << qint64(16000) << qint64(0)
@@ -255,14 +259,16 @@ private slots:
 
     void loadSortsByTheKeysAndMarksThePrimaryColumn()
     {
-        for (const auto& [name, frames] : {std::pair{"x.wav", 3000}, std::pair{"y.wav", 1000}, std::pair{"z.wav", 2000}})
+        for (const auto& [name, frames] :
+             {std::pair{"x.wav", 3000}, std::pair{"y.wav", 1000}, std::pair{"z.wav", 2000}})
             WriteSilentWav(Path(QString::fromLatin1(name)), 8000, 1, frames);
         List()->sortInfo = {ColumnSortInfo{kColSize, 0}};
         AddFiles({Path("y.wav"), Path("z.wav"), Path("x.wav"), Path("missing.wav")});
 
         QCOMPARE(Names(), (QStringList{u"x.wav"_s, u"z.wav"_s, u"y.wav"_s}));
         for (int column = 0; column < kFileListColumnCount; ++column) {
-            const QVariant image = List()->model()->headerData(column, Qt::Horizontal, CReportModel::kHeaderImageRightRole);
+            const QVariant image =
+                List()->model()->headerData(column, Qt::Horizontal, CReportModel::kHeaderImageRightRole);
             QCOMPARE(image.value<QIcon>().isNull(), column != kColSize);
         }
     }

@@ -240,10 +240,7 @@ private:
         return WriteWavs(names);
     }
 
-    QStringList NamesOnDisk() const
-    {
-        return QDir(m_fx.Path(QString())).entryList(QDir::Files, QDir::Name);
-    }
+    QStringList NamesOnDisk() const { return QDir(m_fx.Path(QString())).entryList(QDir::Files, QDir::Name); }
 
     QRect NameRect(int row) const { return m_fx.List().visualRect(m_fx.List().model()->index(row, kColName)); }
 

@@ -167,10 +167,12 @@ private slots:
             return QStringList();
         };
         m_fx.Window().runBatch = [&seen](CConvProg& progress) { seen = u"%1 tasks"_s.arg(progress.m_tasks.size()); };
-        AnswerNextModal<QDialog>([&seen](QDialog& dialog) {
-            seen = dialog.windowTitle();
-            dialog.done(QDialog::Accepted);
-        }, &scope);
+        AnswerNextModal<QDialog>(
+            [&seen](QDialog& dialog) {
+                seen = dialog.windowTitle();
+                dialog.done(QDialog::Accepted);
+            },
+            &scope);
         QTest::keyClick(m_fx.Window().List(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         m_fx.Window().WaitForLoaderThread();
 
@@ -224,10 +226,12 @@ private slots:
         QVERIFY(!g_pReaderRing && !g_pEffectsRing);
         platform::IniFile config;
         QVERIFY(config.Load(GetConfigFolder() + u"/Config.ini"_s));
-        for (const auto& [section, key] : {std::pair{"OUTPUT", "DesDir"}, {"OUTPUT", "Filter"}, {"MP3", "LameChannel"},
-                                           {"MP3", "LameBits"}, {"MP3", "Freq"}})
-            QVERIFY2(!config.ReadString(QString::fromLatin1(section), QString::fromLatin1(key), {}, 260).isNull(),
-                     key);
+        for (const auto& [section, key] : {std::pair{"OUTPUT", "DesDir"},
+                                           {"OUTPUT", "Filter"},
+                                           {"MP3", "LameChannel"},
+                                           {"MP3", "LameBits"},
+                                           {"MP3", "Freq"}})
+            QVERIFY2(!config.ReadString(QString::fromLatin1(section), QString::fromLatin1(key), {}, 260).isNull(), key);
         QCOMPARE(config.ReadInt(u"MP3"_s, u"LameBits"_s, 0), 16);
 
         g_encoderSettings = EncoderSettings{};
@@ -238,7 +242,8 @@ private slots:
         QVERIFY(!m_fx.Window().List()->IsColumnVisible(kColDuration));
         QCOMPARE(m_fx.Window().List()->sortInfo.size(), 2);
         QCOMPARE(m_fx.Window().List()->sortInfo.front().column, kColSize);
-        QCOMPARE(m_fx.Window().StatusPane(2)->text(), u"  MP3:  CBR 320 kbps; Automatic Frequency; Automatic Channel;"_s);
+        QCOMPARE(m_fx.Window().StatusPane(2)->text(),
+                 u"  MP3:  CBR 320 kbps; Automatic Frequency; Automatic Channel;"_s);
     }
 
     void layoutFollowsTheWindow()
@@ -320,8 +325,8 @@ private slots:
     void screenReadersFindTheStatusBar()
     {
         AddFiles(WriteWavs(2));
-        QAccessibleInterface* bar = FindAccessible(QAccessible::queryAccessibleInterface(&m_fx.Window()),
-                                                   QAccessible::StatusBar);
+        QAccessibleInterface* bar =
+            FindAccessible(QAccessible::queryAccessibleInterface(&m_fx.Window()), QAccessible::StatusBar);
         QVERIFY(bar);
         QCOMPARE(bar->childCount(), 3);
         for (int pane = 0; pane < 3; ++pane) {
@@ -358,7 +363,8 @@ private slots:
     void aLoadKeepsTheSelectionText()
     {
         AddFiles(WriteWavs(2));
-        QTest::mouseClick(m_fx.List().viewport(), Qt::LeftButton, {}, m_fx.List().visualRect(m_fx.List().model()->index(1, kColPath)).center());
+        QTest::mouseClick(m_fx.List().viewport(), Qt::LeftButton, {},
+                          m_fx.List().visualRect(m_fx.List().model()->index(1, kColPath)).center());
         AddFiles(m_fx.WriteWavs(1, u"g"_s));
         QCOMPARE(m_fx.List().CountItems(RS_SELECTED), 1);
         const QString told = u"1 file(s) selected, %1 MB   00:00:02"_s.arg(RowInfoOf(u"f1.wav"_s).m_dSizeMB, 0, 'f', 2);
@@ -420,7 +426,8 @@ private slots:
         });
         RightClickRow(0);
         QVERIFY(boldExtra > 0);
-        QVERIFY2(given >= regular + boldExtra - 2, qPrintable(u"%1 px, %2 px needed"_s.arg(given).arg(regular + boldExtra)));
+        QVERIFY2(given >= regular + boldExtra - 2,
+                 qPrintable(u"%1 px, %2 px needed"_s.arg(given).arg(regular + boldExtra)));
     }
 
     // A double-click on a name converts the selection and leaves no rename edit behind.
@@ -474,8 +481,9 @@ private slots:
         m_fx.ReturnToWindow();
         AnswerNextMessageBox(QMessageBox::Ok, &refusal, &m_fx.Window());
         QTest::keyClick(&m_fx.List(), Qt::Key_F3);
-        QCOMPARE(refusal, u"The last conversion has not ended yet: a disk it reads or writes does not answer. "
-                          u"Try again once it has ended."_s);
+        QCOMPARE(refusal,
+                 u"The last conversion has not ended yet: a disk it reads or writes does not answer. "
+                 u"Try again once it has ended."_s);
 
         QFile::remove(hold);
         QTRY_VERIFY_WITH_TIMEOUT(!CConvProg::WorkersStillEnding(), kBatchTimeoutMs);
@@ -552,7 +560,8 @@ private slots:
 private:
     QImage HeadingArrow(int column) const
     {
-        const QVariant icon = m_fx.List().model()->headerData(column, Qt::Horizontal, CReportModel::kHeaderImageRightRole);
+        const QVariant icon =
+            m_fx.List().model()->headerData(column, Qt::Horizontal, CReportModel::kHeaderImageRightRole);
         return icon.value<QIcon>().pixmap(16).toImage();
     }
     QStyle* style() const { return m_fx.Window().style(); }

@@ -51,7 +51,8 @@ Settings Current()
 
 char* toString(const Settings& s)
 {
-    return QTest::toString(u"%1 Freq %2 LameChannel %3 LameBits %4"_s.arg(s.DesDir).arg(s.Freq).arg(s.LameChannel).arg(s.LameBits));
+    return QTest::toString(
+        u"%1 Freq %2 LameChannel %3 LameBits %4"_s.arg(s.DesDir).arg(s.Freq).arg(s.LameChannel).arg(s.LameBits));
 }
 
 // What a message box showed before the test's answer closed it.
@@ -144,8 +145,8 @@ private slots:
         OpenDialog();
         QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
         QStringList visited;
-        const QStringList expected{u"browseButton"_s, u"freqList"_s,    u"channelList"_s, u"bitsList"_s,
-                                   u"resetButton"_s,  u"okButton"_s,    u"cancelButton"_s};
+        const QStringList expected{u"browseButton"_s, u"freqList"_s, u"channelList"_s, u"bitsList"_s,
+                                   u"resetButton"_s,  u"okButton"_s, u"cancelButton"_s};
         for (qsizetype step = 0; step < expected.size(); ++step) {
             visited.append(QApplication::focusWidget()->objectName());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -169,8 +170,8 @@ private slots:
             << 8 << 1 << 16 << QStringList{u" 44100 Hertz"_s, u" Mono"_s, u" 320 kbits per second"_s} << Close::OkButton
             << u"  MP3:  CBR 320 kbps; 44100 Hz; Mono;"_s;
         QTest::newRow("8000 Hz, stereo, 8 kbit/s by Enter")
-            << 1 << 2 << 0 << QStringList{u"   8000 Hertz"_s, u" Stereo"_s, u"   8 kbits per second"_s} << Close::EnterKey
-            << u"  MP3:  CBR   8 kbps;  8000 Hz; Stereo;"_s;
+            << 1 << 2 << 0 << QStringList{u"   8000 Hertz"_s, u" Stereo"_s, u"   8 kbits per second"_s}
+            << Close::EnterKey << u"  MP3:  CBR   8 kbps;  8000 Hz; Stereo;"_s;
         QTest::newRow("11025 Hz, automatic, 16 kbit/s by OK")
             << 2 << 0 << 1 << QStringList{u" 11025 Hertz"_s, kAutomatic, u"  16 kbits per second"_s} << Close::OkButton
             << u"  MP3:  CBR  16 kbps; 11025 Hz; Automatic Channel;"_s;
