@@ -18,7 +18,9 @@ void AppendPair(QByteArray& bytes, std::int32_t first, std::int32_t second)
 
 std::int32_t ReadInt32(const QByteArray& bytes, qsizetype at)
 {
-    return qFromLittleEndian<std::int32_t>(bytes.constData() + at);
+    // Through the checked accessor rather than a pointer into the data, which the compiler cannot bound.
+    const char raw[4] = {bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]};
+    return qFromLittleEndian<std::int32_t>(raw);
 }
 
 template <class Record, class Make>
