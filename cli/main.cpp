@@ -3,6 +3,7 @@
 #include "core/batch/task_builder.h"
 #include "cli/console_batch_state.h"
 #include "core/platform/folder_path.h"
+#include "core/engine/stall_watch.h"
 #include "core/platform/tick.h"
 #include "core/settings/encoder_settings.h"
 
@@ -68,25 +69,17 @@ int UsageError(const QString& message)
 QString InvalidReason(const QString& path, FileItemInfo& info)
 {
     switch (ProbeSource(path, info)) {
-    case SourceProblem::None:
-        return {};
-    case SourceProblem::Missing:
-        return QStringLiteral("no such file");
-    case SourceProblem::NotRegularFile:
-        return QStringLiteral("not a regular file");
-    case SourceProblem::NotWav:
-        return QStringLiteral("not a WAV file");
-    case SourceProblem::CannotOpen:
-        return QStringLiteral("cannot be opened for reading");
+    case SourceProblem::None: return {};
+    case SourceProblem::Missing: return QStringLiteral("no such file");
+    case SourceProblem::NotRegularFile: return QStringLiteral("not a regular file");
+    case SourceProblem::NotWav: return QStringLiteral("not a WAV file");
+    case SourceProblem::CannotOpen: return QStringLiteral("cannot be opened for reading");
     case SourceProblem::UnreadableHeader:
         // libsndfile's own reason, from the probe just made on this thread.
         return QStringLiteral("not a sound file libsndfile can read (%1)").arg(QString::fromUtf8(sf_strerror(nullptr)));
-    case SourceProblem::NoChannels:
-        return QStringLiteral("no channels");
-    case SourceProblem::NoSampleRate:
-        return QStringLiteral("a sampling rate of 0 Hz");
-    case SourceProblem::NoFrames:
-        return QStringLiteral("no audio frames");
+    case SourceProblem::NoChannels: return QStringLiteral("no channels");
+    case SourceProblem::NoSampleRate: return QStringLiteral("a sampling rate of 0 Hz");
+    case SourceProblem::NoFrames: return QStringLiteral("no audio frames");
     }
     return {};
 }
@@ -98,16 +91,9 @@ void AwaitBatch(CConsoleBatchState& batch)
 {
     // Longer than the batch's own wait for a stage, so that its log line names the stage first.
     constexpr std::uint32_t kStoppedBatchWaitMs = 15000;
-    bool stopSeen = false;
-    std::uint32_t stopTick = 0;
+    StoppedWaitTimer giveUp(kStoppedBatchWaitMs);
     while (!batch.m_pBatchThread.Get()->Wait(100)) {
-        if (batch.IsRunning())
-            continue;
-        const std::uint32_t now = platform::TickCount();
-        if (!stopSeen) {
-            stopSeen = true;
-            stopTick = now;
-        } else if (now - stopTick >= kStoppedBatchWaitMs) {
+        if (giveUp.Due(batch, platform::TickCount())) {
             std::fflush(stdout);
             std::fputs("quorbel-convert: a conversion thread is stuck in a read or write; quitting without it\n",
                        stderr);

@@ -38,19 +38,13 @@ void AwaitStage(CBatchState& batch, const platform::WorkerThreadSlot& slot, cons
     if (!thread)
         return;
     StallWatch watch(batch, platform::TickCount());
-    bool stopSeen = false;
-    std::uint32_t waitStart = 0;
+    StoppedWaitTimer stillWaiting(kStageEndWaitMs);
     while (!thread->Wait(100)) {
         const std::uint32_t now = platform::TickCount();
-        if (batch.IsRunning()) {
+        if (batch.IsRunning())
             watch.StopIfStalled(now);
-        } else if (!stopSeen) {
-            stopSeen = true;
-            waitStart = now;
-        } else if (now - waitStart >= kStageEndWaitMs) {
+        else if (stillWaiting.Due(batch, now))
             batch.PostLog(QStringLiteral("Still waiting for the %1 thread to end").arg(name), kLogError);
-            waitStart = now;
-        }
     }
 }
 

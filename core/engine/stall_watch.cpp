@@ -22,6 +22,21 @@ void StallWatch::StopIfStalled(std::uint32_t now)
     m_batch.m_bRunning.Set(false);
 }
 
+bool StoppedWaitTimer::Due(const CBatchState& batch, std::uint32_t now)
+{
+    if (batch.IsRunning())
+        return false;
+    if (!m_bStopSeen) {
+        m_bStopSeen = true;
+        m_dwSince = now;
+        return false;
+    }
+    if (now - m_dwSince < m_dwBoundMs)
+        return false;
+    m_dwSince = now;
+    return true;
+}
+
 void CountStageMove(CBatchState& batch)
 {
     batch.m_nStageMoves.fetch_add(1, std::memory_order_relaxed);

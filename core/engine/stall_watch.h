@@ -23,6 +23,21 @@ private:
     std::uint32_t m_dwLastProgress;
 };
 
+// Times a wait for the batch's threads from the moment the batch has stopped: Due holds each time `boundMs`
+// has passed since the stop, or since it last held, so that the waiter can say so and go on or give up.
+// While the batch runs it never holds.
+class StoppedWaitTimer {
+public:
+    explicit StoppedWaitTimer(std::uint32_t boundMs) : m_dwBoundMs(boundMs) {}
+
+    bool Due(const CBatchState& batch, std::uint32_t now);
+
+private:
+    std::uint32_t m_dwBoundMs;
+    bool m_bStopSeen = false;
+    std::uint32_t m_dwSince = 0;
+};
+
 // A block or a piece handed on by a stage that does no work that may block.
 void CountStageMove(CBatchState& batch);
 

@@ -56,16 +56,12 @@ public:
                 : index.column() == 2  ? line.strTime
                 : index.column() == 3  ? line.strText
                                        : QString();
-        case Qt::UserRole:
-            return line.nLevel;
+        case Qt::UserRole: return line.nLevel;
         case Qt::TextAlignmentRole:
             return index.column() == 1 || index.column() == 2 ? QVariant(Qt::AlignCenter) : QVariant();
-        case Qt::BackgroundRole:
-            return index.row() % 2 == 1 ? QColor(243, 245, 252) : QColor(Qt::white);
-        case Qt::ForegroundRole:
-            return LevelColour(line.nLevel);
-        default:
-            return {};
+        case Qt::BackgroundRole: return index.row() % 2 == 1 ? QColor(243, 245, 252) : QColor(Qt::white);
+        case Qt::ForegroundRole: return LevelColour(line.nLevel);
+        default: return {};
         }
     }
 
@@ -103,14 +99,10 @@ private:
     static QColor LevelColour(int level)
     {
         switch (static_cast<std::int16_t>(level)) {
-        case kLogInfo:
-            return {0, 0, 255};
-        case kLogWarning:
-            return {153, 0, 0};
-        case kLogError:
-            return {255, 0, 0};
-        default:
-            return Qt::black;
+        case kLogInfo: return {0, 0, 255};
+        case kLogWarning: return {153, 0, 0};
+        case kLogError: return {255, 0, 0};
+        default: return Qt::black;
         }
     }
 
@@ -592,22 +584,26 @@ void CConvProg::OnClockTimer()
     m_lstLog->setColumnWidth(3, std::max(m_nWidestLogLine, m_lstLog->horizontalHeader()->sectionSizeHint(3)));
 }
 
+std::array<std::pair<platform::WorkerThreadSlot*, QString>, 3> CConvProg::Workers()
+{
+    // In the order Cancel waits for them: the effects stage starts the encoder, the batch thread both.
+    return {{{&m_pEffectsThread, QStringLiteral("effects")},
+             {&m_pEncoderThread, QStringLiteral("encoder")},
+             {&m_pBatchThread, QStringLiteral("batch")}}};
+}
+
 void CConvProg::StopWorkers()
 {
-    const std::array<std::pair<platform::WorkerThreadSlot*, QString>, 3> workers{
-        {{&m_pEffectsThread, QStringLiteral("effects")},
-         {&m_pEncoderThread, QStringLiteral("encoder")},
-         {&m_pBatchThread, QStringLiteral("batch")}}};
-    for (const auto& [slot, name] : workers) {
+    for (const auto& [slot, name] : Workers()) {
         const auto thread = slot->Get();
         if (thread && !thread->Wait(1000))
             AddLogLine(QStringLiteral("Still waiting for the %1 thread to end").arg(name), kLogError);
     }
 }
 
-bool CConvProg::WorkersEnded() const
+bool CConvProg::WorkersEnded()
 {
-    for (const platform::WorkerThreadSlot* slot : {&m_pEffectsThread, &m_pEncoderThread, &m_pBatchThread}) {
+    for (const auto& [slot, name] : Workers()) {
         const auto thread = slot->Get();
         if (thread && !thread->Wait(0))
             return false;
@@ -657,6 +653,6 @@ void CConvProg::JoinWorkers()
         if (thread->Wait(100))
             break;
     }
-    for (platform::WorkerThreadSlot* slot : {&m_pEffectsThread, &m_pEncoderThread, &m_pBatchThread})
+    for (const auto& [slot, name] : Workers())
         slot->Set(nullptr);
 }

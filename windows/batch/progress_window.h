@@ -6,7 +6,9 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 class CLogModel;
 class CValueLabel;
@@ -74,7 +76,9 @@ private:
     // Waits for the stage threads and the batch thread, each at most a second; they end within
     // milliseconds once the batch is no longer running. One still running is named in the log.
     void StopWorkers();
-    bool WorkersEnded() const;
+    bool WorkersEnded();
+    // The worker threads' slots with their names for the log.
+    std::array<std::pair<platform::WorkerThreadSlot*, QString>, 3> Workers();
     // Waits until every worker has ended, so that none outlives the window it reports to. The program
     // deletes a window only once they have (ReleaseWhenWorkersEnd), so this wait is then at once.
     void JoinWorkers();

@@ -41,11 +41,16 @@ QString CNorvDlg::FullPathOf(int row) const
 void CNorvDlg::RemoveRow(int row)
 {
     FileItemInfo* info = &RowInfo(*m_pList, row);
-    --m_nFileCount;
-    m_dTotalSizeMB -= info->m_dSizeMB;
-    m_dTotalDuration -= info->m_dDuration;
+    SubtractFromTotals(*info);
     delete info;
     m_pList->DeleteItem(row, false);
+}
+
+void CNorvDlg::SubtractFromTotals(const FileItemInfo& info)
+{
+    --m_nFileCount;
+    m_dTotalSizeMB -= info.m_dSizeMB;
+    m_dTotalDuration -= info.m_dDuration;
 }
 
 std::vector<int> CNorvDlg::RowsOf(unsigned filter) const
@@ -66,11 +71,8 @@ void CNorvDlg::RemoveRows(unsigned filter)
     std::vector<std::unique_ptr<FileItemInfo>> removed;
     for (const int row : RowsOf(filter))
         removed.emplace_back(&RowInfo(*m_pList, row));
-    for (const auto& info : removed) {
-        --m_nFileCount;
-        m_dTotalSizeMB -= info->m_dSizeMB;
-        m_dTotalDuration -= info->m_dDuration;
-    }
+    for (const auto& info : removed)
+        SubtractFromTotals(*info);
     m_pList->DeleteItems(filter);
     UpdateStatusTexts();
     m_bLoading.store(0, std::memory_order_release);

@@ -142,6 +142,8 @@ private:
     void LetGoOfLoaderBeforeClose();
 
     void ShowListTotals();
+    // A row leaves the list: its file, size and duration leave the totals.
+    void SubtractFromTotals(const FileItemInfo& info);
     void SetHeaderArrows(int column, int ascending);
     QString FullPathOf(int row) const;
     // The row that holds `info` now, or -1; rows move when a load ends and sorts.

@@ -21,7 +21,7 @@ struct StallCase {
     bool stopped;
 };
 
-class StallWatchRule : public testing::TestWithParam<StallCase> { };
+class StallWatchRule : public testing::TestWithParam<StallCase> {};
 
 TEST_P(StallWatchRule, StopsOnlyAConversionThatHasNotMovedForTenSeconds)
 {
@@ -58,5 +58,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, StallWatchRule,
                                          StallCase{"paused_for_a_minute", true, false, -1, 60000, false},
                                          StallCase{"inside_a_slow_write_for_a_minute", false, true, -1, 60000, false}),
                          [](const testing::TestParamInfo<StallCase>& row) { return std::string(row.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A wait from the stop on: due once the bound has passed, then again a bound later; never while running.
+TEST(StoppedWaitTimer, IsDueEachBoundAfterTheStop)
+{
+    CRecordingBatchState batch;
+    batch.m_bRunning.Set(true);
+    StoppedWaitTimer timer(1000);
+    EXPECT_FALSE(timer.Due(batch, kStart));
+    EXPECT_FALSE(timer.Due(batch, kStart + 5000)) << "running";
+
+    batch.m_bRunning.Set(false);
+    EXPECT_FALSE(timer.Due(batch, kStart + 6000)) << "the stop is seen";
+    EXPECT_FALSE(timer.Due(batch, kStart + 6999));
+    EXPECT_TRUE(timer.Due(batch, kStart + 7000));
+    EXPECT_FALSE(timer.Due(batch, kStart + 7999));
+    EXPECT_TRUE(timer.Due(batch, kStart + 8000));
+}
 
 }  // namespace
