@@ -62,9 +62,9 @@ void CConsoleBatchState::SetCaption(const QString& caption)
     m_strCaption = caption;
 }
 
-void CConsoleBatchState::SetFileLabels(const QString&, const QString&) { }
+void CConsoleBatchState::SetFileLabels(const QString&, const QString&) {}
 
-void CConsoleBatchState::StartClockTimer() { }
+void CConsoleBatchState::StartClockTimer() {}
 
 bool CConsoleBatchState::IsDone() const
 {

@@ -104,8 +104,7 @@ BE_ERR beInitStream(const BE_CONFIG* pbeConfig, uint32_t* dwSamples, uint32_t* d
     MPEG_mode mode = MONO;
     int nChannels = 1;
     switch (config.nMode) {
-    case BE_MP3_MODE_MONO:
-        break;
+    case BE_MP3_MODE_MONO: break;
     case BE_MP3_MODE_STEREO:
         mode = STEREO;
         nChannels = 2;
@@ -114,8 +113,7 @@ BE_ERR beInitStream(const BE_CONFIG* pbeConfig, uint32_t* dwSamples, uint32_t* d
         mode = JOINT_STEREO;
         nChannels = 2;
         break;
-    default:
-        return BE_ERR_INVALID_FORMAT_PARAMETERS;
+    default: return BE_ERR_INVALID_FORMAT_PARAMETERS;
     }
 
     LamePtr pLame(lame_init());

@@ -80,21 +80,11 @@ QString UnescapeDesktopValue(const QString& value)
             continue;
         }
         switch (value.at(++i).unicode()) {
-        case u's':
-            strOut += u' ';
-            break;
-        case u'n':
-            strOut += u'\n';
-            break;
-        case u't':
-            strOut += u'\t';
-            break;
-        case u'r':
-            strOut += u'\r';
-            break;
-        default:
-            strOut += value.at(i);
-            break;
+        case u's': strOut += u' '; break;
+        case u'n': strOut += u'\n'; break;
+        case u't': strOut += u'\t'; break;
+        case u'r': strOut += u'\r'; break;
+        default: strOut += value.at(i); break;
         }
     }
     return strOut;
@@ -200,7 +190,7 @@ int OpenWithHtmlHandler(const QString& target)
 // them press it.
 class CHyperLinkAccessible : public QAccessibleWidget {
 public:
-    explicit CHyperLinkAccessible(CHyperLink* pLink) : QAccessibleWidget(pLink, QAccessible::Link) { }
+    explicit CHyperLinkAccessible(CHyperLink* pLink) : QAccessibleWidget(pLink, QAccessible::Link) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -246,7 +236,7 @@ QAccessibleInterface* HyperLinkAccessibleFactory(const QString& key, QObject* ob
 
 }  // namespace
 
-CHyperLink::CHyperLink(QWidget* parent) : CHyperLink(QString(), parent) { }
+CHyperLink::CHyperLink(QWidget* parent) : CHyperLink(QString(), parent) {}
 
 CHyperLink::CHyperLink(const QString& text, QWidget* parent) : QLabel(parent)
 {

@@ -719,12 +719,8 @@ void CReportCtrl::OnEditKey(QKeyEvent* event)
         break;
     }
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        EndEdit(true);
-        break;
-    case Qt::Key_Escape:
-        EndEdit(false);
-        break;
+    case Qt::Key_Enter: EndEdit(true); break;
+    case Qt::Key_Escape: EndEdit(false); break;
     case Qt::Key_Up:
     case Qt::Key_Down: {
         const int count = m_pModel->rowCount();
@@ -733,8 +729,7 @@ void CReportCtrl::OnEditKey(QKeyEvent* event)
         StartEdit(next, column);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

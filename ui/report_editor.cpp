@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-CReportEditor::CReportEditor(QWidget* host) : QObject(host), m_pHost(host) { }
+CReportEditor::CReportEditor(QWidget* host) : QObject(host), m_pHost(host) {}
 
 bool CReportEditor::IsEditKey(const QKeyEvent* event)
 {
@@ -14,10 +14,8 @@ bool CReportEditor::IsEditKey(const QKeyEvent* event)
     case Qt::Key_Enter:
     case Qt::Key_Escape:
     case Qt::Key_Up:
-    case Qt::Key_Down:
-        return true;
-    default:
-        return false;
+    case Qt::Key_Down: return true;
+    default: return false;
     }
 }
 

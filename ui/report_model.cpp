@@ -16,12 +16,9 @@ QColor ToQColor(ReportColor color)
 Qt::Alignment AlignmentOf(int format)
 {
     switch (format) {
-    case kReportAlignRight:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case kReportAlignCenter:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
+    case kReportAlignRight: return Qt::AlignRight | Qt::AlignVCenter;
+    case kReportAlignCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
@@ -96,20 +93,15 @@ QVariant CReportModel::data(const QModelIndex& index, int role) const
     const ReportRow& row = Row(index.row());
     const auto column = static_cast<std::size_t>(index.column());
     switch (role) {
-    case Qt::DisplayRole:
-        return row.texts[column];
-    case Qt::DecorationRole:
-        return IconAt(m_pSmallImages, row.images[column]);
-    case Qt::ForegroundRole:
-        return TextColor(row.rowData, column);
+    case Qt::DisplayRole: return row.texts[column];
+    case Qt::DecorationRole: return IconAt(m_pSmallImages, row.images[column]);
+    case Qt::ForegroundRole: return TextColor(row.rowData, column);
     case Qt::BackgroundRole: {
         const ReportColor background = row.rowData.bkColors[column];
         return background == kReportDefaultColor ? m_systemBackground : ToQColor(background);
     }
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(AlignmentOf(m_columns[column].format));
-    default:
-        return {};
+    case Qt::TextAlignmentRole: return QVariant::fromValue(AlignmentOf(m_columns[column].format));
+    default: return {};
     }
 }
 
@@ -119,16 +111,12 @@ QVariant CReportModel::headerData(int section, Qt::Orientation orientation, int 
         return {};
     const ReportColumn& column = Column(section);
     switch (role) {
-    case Qt::DisplayRole:
-        return column.heading;
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(AlignmentOf(column.format));
-    case Qt::DecorationRole:
-        return column.headerImageLeft ? IconAt(m_pHeaderImages, column.headerImage) : QVariant();
+    case Qt::DisplayRole: return column.heading;
+    case Qt::TextAlignmentRole: return QVariant::fromValue(AlignmentOf(column.format));
+    case Qt::DecorationRole: return column.headerImageLeft ? IconAt(m_pHeaderImages, column.headerImage) : QVariant();
     case kHeaderImageRightRole:
         return column.headerImageLeft ? QVariant() : IconAt(m_pHeaderImages, column.headerImage);
-    default:
-        return {};
+    default: return {};
     }
 }
 

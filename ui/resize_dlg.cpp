@@ -16,11 +16,8 @@ void FollowAxis(AnchorMode nMode, int nDelta, int nClientExtent, double dRatio, 
 {
     const int nExtent = nFar - nNear;
     switch (nMode) {
-    case AnchorMode::Fixed:
-        break;
-    case AnchorMode::Stretch:
-        nFar += nDelta;
-        break;
+    case AnchorMode::Fixed: break;
+    case AnchorMode::Stretch: nFar += nDelta; break;
     case AnchorMode::Move:
         nNear += nDelta;
         nFar += nDelta;
@@ -39,7 +36,7 @@ double CentreRatio(int nNear, int nFar, int nClientExtent)
 
 }  // namespace
 
-CResizeDlg::CResizeDlg(QWidget* parent) : QDialog(parent), m_pSizeGrip(new CSizeGripExt(this)) { }
+CResizeDlg::CResizeDlg(QWidget* parent) : QDialog(parent), m_pSizeGrip(new CSizeGripExt(this)) {}
 
 void CResizeDlg::OnInitDialog()
 {
@@ -123,10 +120,7 @@ bool CResizeDlg::SwallowEnterAndEscape(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return true;
-    default:
-        return false;
+    case Qt::Key_Enter: event->accept(); return true;
+    default: return false;
     }
 }

@@ -126,15 +126,9 @@ bool WindowPlacementStore::RestorePlacement(QWidget& window, const QString& entr
         if (m_placement.showCmd == kShowMinimized)
             m_placement.showCmd = static_cast<std::int32_t>(static_cast<std::uint32_t>(m_placement.flags) + 1u);
         break;
-    case 2:
-        m_placement.showCmd = kShowNormal;
-        break;
-    case 3:
-        m_placement.showCmd = kShowMaximized;
-        break;
-    case 4:
-        m_placement.showCmd = kShowMinimized;
-        break;
+    case 2: m_placement.showCmd = kShowNormal; break;
+    case 3: m_placement.showCmd = kShowMaximized; break;
+    case 4: m_placement.showCmd = kShowMinimized; break;
     default:  // 1 and any other value: as stored
         break;
     }

@@ -20,7 +20,7 @@ namespace {
 
 bool IsRegularFile(const QString& path)
 {
-    struct stat status { };
+    struct stat status {};
     return ::stat(platform::NarrowPath(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
@@ -33,7 +33,7 @@ int OpenRegularFile(const QString& path)
     const int descriptor = ::open(platform::NarrowPath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
         return -1;
-    struct stat status { };
+    struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
         return -1;
@@ -72,7 +72,7 @@ bool ProbeAudioHeader(const QString& path, FileItemInfo& info)
 
 SourceProblem ProbeSource(const QString& path, FileItemInfo& info)
 {
-    struct stat status { };
+    struct stat status {};
     if (::stat(platform::NarrowPath(path).constData(), &status) != 0)
         return SourceProblem::Missing;
     if (!S_ISREG(status.st_mode))

@@ -16,7 +16,7 @@ class RingBuffer {
     static_assert(Readers >= 1);
 
 public:
-    explicit RingBuffer(std::uint32_t capacity) : m_pData(std::make_unique<T[]>(capacity)), m_nSize(capacity) { }
+    explicit RingBuffer(std::uint32_t capacity) : m_pData(std::make_unique<T[]>(capacity)), m_nSize(capacity) {}
     virtual ~RingBuffer() = default;
 
     RingBuffer(const RingBuffer&) = delete;

@@ -10,7 +10,7 @@ namespace platform {
 class SharedFlag {
 public:
     SharedFlag() = default;
-    SharedFlag(const SharedFlag& other) : m_nValue(other.IsSet()) { }
+    SharedFlag(const SharedFlag& other) : m_nValue(other.IsSet()) {}
     SharedFlag& operator=(const SharedFlag& other)
     {
         Set(other.IsSet());

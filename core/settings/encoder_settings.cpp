@@ -150,12 +150,9 @@ std::uint32_t OutputRateFor(std::uint32_t sourceRate)
 int OutputChannelsFor(std::uint32_t sourceChannels)
 {
     switch (g_encoderSettings.LameChannel) {
-    case 0:
-        return sourceChannels > 1 ? 2 : static_cast<int>(sourceChannels);
-    case 1:
-        return 1;
-    default:
-        return 2;
+    case 0: return sourceChannels > 1 ? 2 : static_cast<int>(sourceChannels);
+    case 1: return 1;
+    default: return 2;
     }
 }
 
@@ -173,17 +170,10 @@ QString SettingsSummaryText()
     else
         text += QString::asprintf("CBR %3d kbps; Automatic Frequency;", BitrateKbps());
     switch (g_encoderSettings.LameChannel) {
-    case 0:
-        text += QStringLiteral(" Automatic Channel;");
-        break;
-    case 1:
-        text += QStringLiteral(" Mono;");
-        break;
-    case 2:
-        text += QStringLiteral(" Stereo;");
-        break;
-    default:
-        break;
+    case 0: text += QStringLiteral(" Automatic Channel;"); break;
+    case 1: text += QStringLiteral(" Mono;"); break;
+    case 2: text += QStringLiteral(" Stereo;"); break;
+    default: break;
     }
     return QStringLiteral("  ") + text;
 }

@@ -65,7 +65,7 @@ struct UsageCase {
     const char* error;
 };
 
-class ConvertCliUsage : public ConvertCli, public testing::WithParamInterface<UsageCase> { };
+class ConvertCliUsage : public ConvertCli, public testing::WithParamInterface<UsageCase> {};
 
 TEST_P(ConvertCliUsage, BadUsageExitsWithTwoAndConvertsNothing)
 {

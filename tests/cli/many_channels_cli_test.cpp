@@ -13,7 +13,7 @@ namespace {
 
 constexpr auto kBound = std::chrono::seconds(60);
 
-class ConvertCliManyChannels : public testing::TestWithParam<int> { };
+class ConvertCliManyChannels : public testing::TestWithParam<int> {};
 
 // A source with many channels ends within the bound either way a user can be answered: converted
 // (down-mixed to stereo) with the OK status, or skipped before any conversion with its reason.

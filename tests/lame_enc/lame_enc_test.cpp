@@ -191,7 +191,7 @@ void PrintTo(const EncodeCase& row, std::ostream* pStream)
     *pStream << row.szName;
 }
 
-class LameEncEncodeTest : public LameEncTest, public testing::WithParamInterface<EncodeCase> { };
+class LameEncEncodeTest : public LameEncTest, public testing::WithParamInterface<EncodeCase> {};
 
 TEST_P(LameEncEncodeTest, DecodesToTheToneAtTheRecordsFormat)
 {
@@ -263,7 +263,7 @@ void PrintTo(const RefusedCase& row, std::ostream* pStream)
     *pStream << row.szName;
 }
 
-class LameEncRefusedTest : public LameEncTest, public testing::WithParamInterface<RefusedCase> { };
+class LameEncRefusedTest : public LameEncTest, public testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(LameEncRefusedTest, RefusesTheRecord)
 {

@@ -120,7 +120,7 @@ private:
 // instead of hanging it.
 class StalledProbe {
 public:
-    explicit StalledProbe(QString name) : m_strName(std::move(name)) { }
+    explicit StalledProbe(QString name) : m_strName(std::move(name)) {}
 
     // For CNorvDlg::beforeProbe; the hook shares the gate, so a loader that outlives the window keeps it.
     static std::function<void(const QString&)> Hook(const std::shared_ptr<StalledProbe>& gate)

@@ -142,9 +142,7 @@ private slots:
             case Answer::CancelButton:
                 QTest::mouseClick(PickerButton(picker, QDialogButtonBox::Cancel), Qt::LeftButton);
                 break;
-            case Answer::EscapeKey:
-                QTest::keyClick(&picker, Qt::Key_Escape);
-                break;
+            case Answer::EscapeKey: QTest::keyClick(&picker, Qt::Key_Escape); break;
             case Answer::AcceptWithoutFolder:
                 // Qt's dialog refuses such a choice itself; finishing it directly stands in for a
                 // chooser that lets one through, such as a folder removed while the dialog was open.

@@ -35,7 +35,7 @@ QString InstanceFolder()
     const QByteArray path = QFile::encodeName(strFolder);
     if (::mkdir(path.constData(), 0700) == 0)
         ::chmod(path.constData(), 0700);  // whatever the umask took away
-    struct stat status { };
+    struct stat status {};
     if (::lstat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid() ||
         (status.st_mode & 07777) != 0700)
         return {};

@@ -29,12 +29,9 @@ ReportOwnerRules FileListRules()
     rules.sortNumber = [](quintptr record, int column) {
         const auto& info = *reinterpret_cast<const FileItemInfo*>(record);
         switch (column) {
-        case kColSize:
-            return info.m_dSizeMB;
-        case kColFrequency:
-            return static_cast<double>(info.m_nSampleRate);
-        default:
-            return static_cast<double>(info.m_nChannels);
+        case kColSize: return info.m_dSizeMB;
+        case kColFrequency: return static_cast<double>(info.m_nSampleRate);
+        default: return static_cast<double>(info.m_nChannels);
         }
     };
     rules.isUnreadable = [](quintptr record) { return reinterpret_cast<const FileItemInfo*>(record)->m_bInvalid != 0; };
@@ -56,12 +53,9 @@ QString DurationText(double seconds)
 QString ChannelText(std::uint32_t channels)
 {
     switch (channels) {
-    case 1:
-        return QStringLiteral("1 (Mono)");
-    case 2:
-        return QStringLiteral("2 (Stereo)");
-    default:
-        return QString::number(channels);
+    case 1: return QStringLiteral("1 (Mono)");
+    case 2: return QStringLiteral("2 (Stereo)");
+    default: return QString::number(channels);
     }
 }
 

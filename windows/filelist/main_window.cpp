@@ -279,8 +279,7 @@ bool CNorvDlg::event(QEvent* event)
         SetHeaderArrows(sorted->Column(), sorted->Ascending());
         return true;
     }
-    default:
-        return CResizeDlg::event(event);
+    default: return CResizeDlg::event(event);
     }
 }
 
@@ -302,8 +301,7 @@ bool CNorvDlg::eventFilter(QObject* watched, QEvent* event)
         AddDroppedFiles(drop->mimeData()->urls());
         return true;
     }
-    default:
-        return CResizeDlg::eventFilter(watched, event);
+    default: return CResizeDlg::eventFilter(watched, event);
     }
 }
 

@@ -172,7 +172,7 @@ struct TakenNamesCase {
     const char* expected;
 };
 
-class TakenNames : public BatchDriver, public testing::WithParamInterface<TakenNamesCase> { };
+class TakenNames : public BatchDriver, public testing::WithParamInterface<TakenNamesCase> {};
 
 // Whatever takes a name, a link to nothing included, gets a number added; nothing there is touched.
 TEST_P(TakenNames, AreNeverOverwrittenAndGetANumberAdded)
@@ -360,7 +360,7 @@ struct FailureCase {
     enum { kNoFile, kTagged, kUntagged } output;  // what remains at the destination
 };
 
-class BatchFailure : public BatchDriver, public testing::WithParamInterface<FailureCase> { };
+class BatchFailure : public BatchDriver, public testing::WithParamInterface<FailureCase> {};
 
 // Every failure of the encoder ends the file as an error and the batch with it; the second task never runs.
 TEST_P(BatchFailure, EndsTheBatchWithTheFailureLine)
@@ -411,7 +411,7 @@ struct ThreadFailureCase {
     bool fileStarted;  // whether the first file's block was begun
 };
 
-class ThreadCreationFailure : public BatchDriver, public testing::WithParamInterface<ThreadFailureCase> { };
+class ThreadCreationFailure : public BatchDriver, public testing::WithParamInterface<ThreadFailureCase> {};
 
 // The system refusing a thread ends the batch as an error; nothing waits for the thread that never was.
 TEST_P(ThreadCreationFailure, EndsTheBatchWithAnErrorLine)
@@ -449,7 +449,7 @@ struct ModuleRecordCase {
     std::int32_t mode;
 };
 
-class EncoderModuleRecord : public BatchDriver, public testing::WithParamInterface<ModuleRecordCase> { };
+class EncoderModuleRecord : public BatchDriver, public testing::WithParamInterface<ModuleRecordCase> {};
 
 // The module is asked for a constant bit rate MPEG-1 stream without the bit reservoir, its first frame kept
 // for the Info tag, at the fixed quality, and for two channels as plain stereo: joint stereo would mix them.
@@ -594,7 +594,7 @@ struct BrokenSourceCase {
     BrokenSource broken;
 };
 
-class BrokenSourceOutput : public BatchDriver, public testing::WithParamInterface<BrokenSourceCase> { };
+class BrokenSourceOutput : public BatchDriver, public testing::WithParamInterface<BrokenSourceCase> {};
 
 // A source broken after it was listed leaves no file behind, and a file that was there before stays.
 TEST_P(BrokenSourceOutput, LeavesNoFileAndKeepsTheOneThatWasThere)

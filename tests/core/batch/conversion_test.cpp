@@ -26,7 +26,7 @@ struct ConversionCase {
     std::vector<double> expectedAmplitudes;  // of the 1 kHz tone, per output channel
 };
 
-class Conversion : public BatchFixture, public testing::WithParamInterface<ConversionCase> { };
+class Conversion : public BatchFixture, public testing::WithParamInterface<ConversionCase> {};
 
 // What a real decoder hears: rate, channels, bit rate, exact length where tagged, and the 1 kHz tone of
 // each channel at its level.
@@ -129,7 +129,7 @@ double TwoPoleAttenuationDb(const FilterCase& c, double rate)
     return 10 * std::log10(1 + std::pow(r, 4));
 }
 
-class Filters : public BatchFixture, public testing::WithParamInterface<FilterCase> { };
+class Filters : public BatchFixture, public testing::WithParamInterface<FilterCase> {};
 
 TEST_P(Filters, AttenuateAsTwoPoleFilters)
 {

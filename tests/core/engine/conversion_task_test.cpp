@@ -80,7 +80,7 @@ struct ReportDueCase {
     bool due;
 };
 
-class ProgressReport : public testing::TestWithParam<ReportDueCase> { };
+class ProgressReport : public testing::TestWithParam<ReportDueCase> {};
 
 // Reports come about every 100 ms, whatever the tick count: the 32-bit count wraps every 49.7 days.
 TEST_P(ProgressReport, IsDueAfterMoreThan100Ms)

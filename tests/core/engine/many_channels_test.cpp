@@ -53,7 +53,7 @@ protected:
     CRecordingBatchState m_state;
 };
 
-class ManyChannels : public ManyChannelSource, public testing::WithParamInterface<int> { };
+class ManyChannels : public ManyChannelSource, public testing::WithParamInterface<int> {};
 
 TEST_P(ManyChannels, ConvertToTheEndDownMixedToStereo)
 {

@@ -60,7 +60,7 @@ struct ScalingCase {
     std::vector<int> expected;  // what the ring receives
 };
 
-class SourceReaderScaling : public SourceReader, public testing::WithParamInterface<ScalingCase> { };
+class SourceReaderScaling : public SourceReader, public testing::WithParamInterface<ScalingCase> {};
 
 TEST_P(SourceReaderScaling, FillsTheRingWithMaskedFullScaleSamples)
 {
@@ -158,7 +158,7 @@ struct LengthCase {
     int channels;
 };
 
-class SourceReaderLength : public SourceReader, public testing::WithParamInterface<LengthCase> { };
+class SourceReaderLength : public SourceReader, public testing::WithParamInterface<LengthCase> {};
 
 // Whole blocks, a block and a bit, an exact multiple that ends on an empty read, and an empty file.
 TEST_P(SourceReaderLength, EverySampleArrivesOnce)
@@ -252,7 +252,7 @@ struct ReplacedCase {
     int rate;
 };
 
-class SourceReplaced : public SourceReader, public testing::WithParamInterface<ReplacedCase> { };
+class SourceReplaced : public SourceReader, public testing::WithParamInterface<ReplacedCase> {};
 
 TEST_P(SourceReplaced, IsRefusedWithItsLine)
 {

@@ -55,7 +55,7 @@ TEST_F(FolderPath, PathAtTheLengthLimitFailsWithoutCreatingAnything)
 
 // Places where the parent exists but refuses new folders: the creation fails at once. It runs on a thread of
 // its own with a bounded wait, so that a creation that never ends fails the test instead of hanging it.
-class FolderPathRefused : public testing::TestWithParam<const char*> { };
+class FolderPathRefused : public testing::TestWithParam<const char*> {};
 
 TEST_P(FolderPathRefused, FailsAtOnce)
 {

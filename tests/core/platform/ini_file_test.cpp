@@ -21,7 +21,7 @@ struct IniCase {
     const char* expected;  // the value read, or the whole file after the write
 };
 
-class IniFileSemantics : public testing::TestWithParam<IniCase> { };
+class IniFileSemantics : public testing::TestWithParam<IniCase> {};
 
 TEST_P(IniFileSemantics, BehavesLikeAPrivateProfile)
 {
@@ -42,9 +42,7 @@ TEST_P(IniFileSemantics, BehavesLikeAPrivateProfile)
     case Op::ReadString:
         EXPECT_EQ(ini.ReadString(section, key, value, c.bufferChars), QString::fromUtf8(c.expected));
         break;
-    case Op::ReadInt:
-        EXPECT_EQ(ini.ReadInt(section, key, value.toInt()), QByteArray(c.expected).toInt());
-        break;
+    case Op::ReadInt: EXPECT_EQ(ini.ReadInt(section, key, value.toInt()), QByteArray(c.expected).toInt()); break;
     case Op::Write: {
         ini.WriteString(section, key, value);
         ASSERT_TRUE(ini.Save(path));

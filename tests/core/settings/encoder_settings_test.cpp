@@ -110,7 +110,7 @@ struct FolderCase {
     const char* loaded;
 };
 
-class SettingsFolder : public Settings, public testing::WithParamInterface<FolderCase> { };
+class SettingsFolder : public Settings, public testing::WithParamInterface<FolderCase> {};
 
 TEST_P(SettingsFolder, StoredFolderEndsWithItsSeparator)
 {
@@ -131,7 +131,7 @@ struct RangeCase {
     std::int16_t expected;
 };
 
-class SettingsRange : public Settings, public testing::WithParamInterface<RangeCase> { };
+class SettingsRange : public Settings, public testing::WithParamInterface<RangeCase> {};
 
 TEST_P(SettingsRange, StoredValuesOutsideTheirTablesFallBackToTheDefault)
 {
@@ -167,7 +167,7 @@ struct SummaryCase {
     const char* expected;
 };
 
-class SettingsSummary : public Settings, public testing::WithParamInterface<SummaryCase> { };
+class SettingsSummary : public Settings, public testing::WithParamInterface<SummaryCase> {};
 
 TEST_P(SettingsSummary, ShowsTheRateFrequencyAndChannelMode)
 {

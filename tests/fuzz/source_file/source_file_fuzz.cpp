@@ -20,7 +20,7 @@ namespace {
 // Empties the reader ring on its own thread, as the effects stage would, checking every sample on the way.
 class CCheckingDrain {
 public:
-    explicit CCheckingDrain(SampleRing& ring) : m_ring(ring), m_thread([this] { Run(); }) { }
+    explicit CCheckingDrain(SampleRing& ring) : m_ring(ring), m_thread([this] { Run(); }) {}
 
     // Stops once the ring is empty; the number of samples that came through.
     std::uint64_t Finish()

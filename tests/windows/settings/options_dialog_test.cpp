@@ -358,21 +358,11 @@ private:
     void CloseDialog(Close close)
     {
         switch (close) {
-        case Close::OkButton:
-            QTest::mouseClick(Button("okButton"), Qt::LeftButton);
-            break;
-        case Close::EnterKey:
-            QTest::keyClick(List("bitsList"), Qt::Key_Return);
-            break;
-        case Close::CancelButton:
-            QTest::mouseClick(Button("cancelButton"), Qt::LeftButton);
-            break;
-        case Close::EscapeKey:
-            QTest::keyClick(List("bitsList"), Qt::Key_Escape);
-            break;
-        case Close::CloseBox:
-            m_dlg->close();
-            break;
+        case Close::OkButton: QTest::mouseClick(Button("okButton"), Qt::LeftButton); break;
+        case Close::EnterKey: QTest::keyClick(List("bitsList"), Qt::Key_Return); break;
+        case Close::CancelButton: QTest::mouseClick(Button("cancelButton"), Qt::LeftButton); break;
+        case Close::EscapeKey: QTest::keyClick(List("bitsList"), Qt::Key_Escape); break;
+        case Close::CloseBox: m_dlg->close(); break;
         }
     }
 
