@@ -61,7 +61,8 @@ double DecodeIntoRing(const QString& path)
                 std::this_thread::yield();
         }
     });
-    task.Decode();
+    CPipeline pipeline(state);
+    task.Decode(pipeline);
     decoded.store(true, std::memory_order_release);
     consumer.join();
     return kSeconds / Seconds(start);

@@ -5,7 +5,10 @@
 
 #include <unistd.h>
 
-CConsoleBatchState::CConsoleBatchState() : m_bTerminal(::isatty(STDOUT_FILENO) == 1)
+#include <algorithm>
+
+CConsoleBatchState::CConsoleBatchState(bool quiet)
+    : m_bQuiet(quiet), m_bProgressLine(!quiet && ::isatty(STDOUT_FILENO) == 1)
 {
     g_pConvProg = this;
 }
@@ -23,8 +26,10 @@ void CConsoleBatchState::ClearProgressLine()
 }
 
 // Errors stay in the log on standard output too, so that the lines keep their order.
-void CConsoleBatchState::PostLog(const QString& line, int)
+void CConsoleBatchState::PostLog(const QString& line, int level)
 {
+    if (m_bQuiet && level != kLogError)
+        return;
     const std::lock_guard lock(m_mutex);
     ClearProgressLine();
     std::printf("%s %s  %s\n", qUtf8Printable(NextLogNumberText()), qUtf8Printable(LogTimeText()),
@@ -39,28 +44,24 @@ void CConsoleBatchState::PostDone()
     m_bDone = true;
 }
 
-void CConsoleBatchState::DeliverProgress(float filePercent, float batchPercent, bool)
+// Several files may be converting at once, so the line speaks of the whole batch only.
+void CConsoleBatchState::DeliverProgress(float, float batchPercent, bool)
 {
-    if (!m_bTerminal)
+    if (!m_bProgressLine)
         return;
     const std::lock_guard lock(m_mutex);
-    const std::uint32_t now = platform::TickCount();
-    const double fileSeconds = (now - m_dwFileStartTick.load(std::memory_order_relaxed)) / 1000.0;
-    const double batchSeconds = (now - m_dwBatchStartTick.load(std::memory_order_relaxed)) / 1000.0;
-    const double speed = batchSeconds > 0 ? m_fBatchSecondsDone.load(std::memory_order_relaxed) / batchSeconds : 0.0;
-    std::printf("\r\033[K%s  file %6.2f%%  batch %6.2f%%  %6.2fx  %s / %s", qUtf8Printable(m_strCaption),
-                std::min(filePercent, 100.0f), std::min(batchPercent, 100.0f), speed,
-                qUtf8Printable(FormatHms(static_cast<std::int64_t>(fileSeconds))),
-                qUtf8Printable(FormatHms(static_cast<std::int64_t>(batchSeconds))));
+    const double percent = std::clamp(static_cast<double>(batchPercent), 0.0, 100.0);
+    const double seconds = (platform::TickCount() - m_dwBatchStartTick.load(std::memory_order_relaxed)) / 1000.0;
+    const double speed = seconds > 0 ? m_fBatchSecondsDone.load(std::memory_order_relaxed) / seconds : 0.0;
+    const QString left = percent > 0 ? FormatHms(static_cast<std::int64_t>(seconds * (100 - percent) / percent))
+                                     : QStringLiteral("--:--:--");
+    std::printf("\r\033[K%6.2f%%  %d/%zu files  %.2fx  %s left", percent,
+                m_nCurrentTask.load(std::memory_order_relaxed), m_tasks.size(), speed, qUtf8Printable(left));
     std::fflush(stdout);
     m_bProgressShown = true;
 }
 
-void CConsoleBatchState::SetCaption(const QString& caption)
-{
-    const std::lock_guard lock(m_mutex);
-    m_strCaption = caption;
-}
+void CConsoleBatchState::SetCaption(const QString&) {}
 
 void CConsoleBatchState::SetFileLabels(const QString&, const QString&) {}
 

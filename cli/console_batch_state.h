@@ -6,10 +6,11 @@
 #include <mutex>
 
 // The batch state of the command-line front end: numbered, timed log lines on standard output, and a
-// progress line that rewrites itself when standard output is a terminal.
+// progress line of the whole batch that rewrites itself when standard output is a terminal. A quiet one
+// prints only the error lines.
 class CConsoleBatchState : public CBatchState {
 public:
-    CConsoleBatchState();
+    explicit CConsoleBatchState(bool quiet = false);
     ~CConsoleBatchState() override;
 
     void PostLog(const QString& line, int level) override;
@@ -26,8 +27,8 @@ private:
     void ClearProgressLine();
 
     mutable std::mutex m_mutex;
-    const bool m_bTerminal;
+    const bool m_bQuiet;
+    const bool m_bProgressLine;
     bool m_bProgressShown = false;
     bool m_bDone = false;
-    QString m_strCaption;
 };

@@ -2,6 +2,7 @@
 #include "core/batch/batch_driver.h"
 #include "core/batch/task_builder.h"
 #include "cli/console_batch_state.h"
+#include "core/platform/cpu_count.h"
 #include "core/platform/folder_path.h"
 #include "core/engine/stall_watch.h"
 #include "core/platform/tick.h"
@@ -15,6 +16,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +27,9 @@ namespace {
 constexpr int kExitConverted = 0;
 constexpr int kExitIncomplete = 1;
 constexpr int kExitUsage = 2;
+
+// Each job holds two sample rings of 4 MB; more jobs than this gain nothing on any machine we know.
+constexpr int kMostJobs = 256;
 
 template <typename Table>
 std::optional<std::int16_t> IndexOf(const Table& table, long value, std::size_t first)
@@ -57,6 +62,13 @@ std::optional<std::int16_t> ParseBitrate(const QString& text)
     bool ok = false;
     const long kbps = text.toLong(&ok);
     return ok ? IndexOf(kBitrates, kbps, 0) : std::nullopt;
+}
+
+std::optional<int> ParseJobs(const QString& text)
+{
+    bool ok = false;
+    const int jobs = text.toInt(&ok);
+    return ok && jobs >= 1 && jobs <= kMostJobs ? std::optional<int>(jobs) : std::nullopt;
 }
 
 int UsageError(const QString& message)
@@ -118,9 +130,10 @@ int main(int argc, char** argv)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Converts WAV files to constant-bitrate MP3 files, one after another, with the settings stored by "
-        "Quorbel unless options say otherwise. Exit status: 0 when every file was converted, 1 when a file was "
-        "skipped or the batch ended on an error, 2 on bad usage."));
+        "Converts WAV files to constant-bitrate MP3 files, several at once, with the settings stored by Quorbel "
+        "unless options say otherwise. The log gives each file's lines together, in the order of the arguments. "
+        "Exit status: 0 when every file was converted, 1 when a file was skipped or the batch ended on an error, "
+        "2 on bad usage."));
     parser.addHelpOption();
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Write the MP3 files into <dir>."), QStringLiteral("dir"));
@@ -134,7 +147,14 @@ int main(int argc, char** argv)
                                      QStringLiteral("Constant bit rate in kbit/s: 8, 16, 24, 32, 40, 48, 56, 64, 80, "
                                                     "96, 112, 128, 160, 192, 224, 256 or 320."),
                                      QStringLiteral("kbps"));
-    parser.addOptions({output, rate, channels, bitrate});
+    const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")},
+                                  QStringLiteral("Convert up to <n> files at once (1 to %1). The default is the "
+                                                 "number of CPUs this process may use.")
+                                      .arg(kMostJobs),
+                                  QStringLiteral("n"));
+    const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
+                                   QStringLiteral("Print only errors."));
+    parser.addOptions({output, rate, channels, bitrate, jobs, quiet});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("WAV files to convert."),
                                  QStringLiteral("FILE..."));
     if (!parser.parse(QCoreApplication::arguments()))
@@ -145,6 +165,15 @@ int main(int argc, char** argv)
     }
     if (parser.positionalArguments().isEmpty())
         return UsageError(QStringLiteral("no FILE given"));
+    int jobCount = std::min(platform::UsableCpuCount(), kMostJobs);
+    if (parser.isSet(jobs)) {
+        const auto count = ParseJobs(parser.value(jobs));
+        if (!count)
+            return UsageError(QStringLiteral("jobs must be a whole number from 1 to %1, not '%2'")
+                                  .arg(kMostJobs)
+                                  .arg(parser.value(jobs)));
+        jobCount = *count;
+    }
 
     InitSettings();
     EncoderSettings& settings = g_encoderSettings;
@@ -169,7 +198,8 @@ int main(int argc, char** argv)
     if (parser.isSet(output))
         settings.DesDir = QDir::cleanPath(QDir::current().absoluteFilePath(parser.value(output))) + u'/';
 
-    CConsoleBatchState batch;
+    CConsoleBatchState batch(parser.isSet(quiet));
+    batch.m_nJobs = jobCount;
     bool skipped = false;
     for (const QString& argument : parser.positionalArguments()) {
         const QString path = QFileInfo(argument).absoluteFilePath();

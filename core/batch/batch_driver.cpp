@@ -1,5 +1,6 @@
 #include "core/batch/batch_driver.h"
 
+#include "core/batch/ordered_log.h"
 #include "core/platform/folder_path.h"
 #include "core/engine/stall_watch.h"
 #include "core/platform/native_path.h"
@@ -12,6 +13,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -88,23 +93,120 @@ bool CreateUniqueOutput(QString& path)
 }
 
 // Converts `task` into its freshly created output file and waits for the file's stage threads.
-void ConvertFile(CBatchState& batch, CConversionTask& task)
+void ConvertFile(CPipeline& pipeline, CConversionTask& task)
 {
-    batch.m_nFileSamplesDone.store(0, std::memory_order_relaxed);
-    batch.m_fFileSecondsDone.store(0, std::memory_order_relaxed);
-    batch.m_dwFileStartTick.store(platform::TickCount(), std::memory_order_relaxed);
-    g_pReaderRing->Reset();
-    g_pEffectsRing->Reset();
-
-    if (!task.Convert())
-        batch.m_bRunning.Set(false);
+    CBatchState& batch = pipeline.Batch();
+    CPipelineState& state = pipeline.State();
+    task.Convert(pipeline);
     // The effects thread starts the encoder thread, so it is waited for first.
-    AwaitStage(batch, batch.m_pEffectsThread, QStringLiteral("effects"));
-    AwaitStage(batch, batch.m_pEncoderThread, QStringLiteral("encoder"));
+    AwaitStage(batch, state.m_pEffectsThread, QStringLiteral("effects"));
+    AwaitStage(batch, state.m_pEncoderThread, QStringLiteral("encoder"));
     // A failed file that got no audio is no output: its name stays free for the next run. A cancelled
     // file with audio in it stays, tagged.
-    if (!batch.IsRunning() && batch.m_nFileSamplesDone.load(std::memory_order_relaxed) == 0)
+    if (!pipeline.IsRunning() && state.m_nFileSamplesDone.load(std::memory_order_relaxed) == 0)
         QFile::remove(task.m_strDest);
+}
+
+// What the pipelines of one batch share: the next task to start and the log its files write into.
+class CBatchRun {
+public:
+    explicit CBatchRun(CBatchState& batch) : m_batch(batch), m_log(batch, batch.m_tasks.size()) {}
+
+    // Converts tasks in `pipeline` one after another, each the next of the list, until none is left, the
+    // batch has stopped or a file has failed.
+    void RunFiles(CPipeline& pipeline)
+    {
+        for (;;) {
+            StartedFile file;
+            if (!StartNext(pipeline, file))
+                return;
+            FinishFile(pipeline, file);
+        }
+    }
+
+private:
+    struct StartedFile {
+        std::size_t index = 0;
+        CConversionTask task;  // the pipeline's current task
+        std::uint32_t dwStartTick = 0;
+        bool bCreated = false;
+    };
+
+    // Takes the next task and settles its folder and output name. One pipeline at a time, so that names are
+    // handed out in list order, as with a single pipeline. False when no task is to start.
+    bool StartNext(CPipeline& pipeline, StartedFile& file)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_nNext >= m_batch.m_tasks.size() || !m_batch.IsRunning() || m_batch.m_bFileFailed.IsSet())
+            return false;
+        const std::size_t index = m_nNext++;
+        file.index = index;
+        file.task = m_batch.m_tasks[index];
+        file.dwStartTick = platform::TickCount();
+        CConversionTask& task = file.task;
+        m_batch.m_nFilesConverting.fetch_add(1, std::memory_order_acq_rel);
+        pipeline.SetLogSink([this, index](const QString& line, int level) { m_log.Post(index, line, level); });
+        pipeline.BeginFile(task);
+
+        pipeline.PostLog(Separator(), kLogInfo);
+        m_batch.SetCaption(QStringLiteral("Converting %1/%2").arg(index + 1).arg(m_batch.m_tasks.size()));
+        const QString folder = FolderOf(task.m_strDest);
+        if (!QFileInfo::exists(folder) && !CreateFolderPath(folder)) {
+            pipeline.Fail(QStringLiteral("Fail to create folder %1 !").arg(folder));
+            EndFile(index);
+            return false;
+        }
+        file.bCreated = CreateUniqueOutput(task.m_strDest);
+        return true;
+    }
+
+    void FinishFile(CPipeline& pipeline, StartedFile& file)
+    {
+        CConversionTask& task = file.task;
+        m_batch.SetFileLabels(task.m_strSource, task.m_strDest);
+        pipeline.PostLog(QStringLiteral("Start a new converting task."), kLogInfo);
+        pipeline.PostLog(QStringLiteral("Source:  %1.").arg(task.m_strSource), kLogInfo);
+        pipeline.PostLog(QStringLiteral("Destination: %1.").arg(task.m_strDest), kLogInfo);
+        if (file.bCreated)
+            ConvertFile(pipeline, task);
+        else
+            pipeline.Fail(QStringLiteral("Error creating file %1").arg(task.m_strDest));
+
+        if (pipeline.IsRunning()) {
+            const double elapsed = SecondsSince(file.dwStartTick);
+            pipeline.PostLog(
+                QString::asprintf("Time elapsed %.2f secs, speed %.2fx.", elapsed,
+                                  pipeline.State().m_fFileSecondsDone.load(std::memory_order_relaxed) / elapsed),
+                kLogInfo);
+            pipeline.PostLog(QStringLiteral("Converting status: OK."), kLogInfo);
+        } else {
+            pipeline.PostLog(QStringLiteral("Converting status: ERROR."), kLogError);
+        }
+        EndFile(file.index);
+    }
+
+    void EndFile(std::size_t index)
+    {
+        m_batch.m_nCurrentTask.fetch_add(1, std::memory_order_relaxed);
+        m_batch.m_nFilesConverting.fetch_sub(1, std::memory_order_acq_rel);
+        m_log.End(index);
+    }
+
+    CBatchState& m_batch;
+    COrderedLog m_log;
+    std::mutex m_mutex;
+    std::size_t m_nNext = 0;  // under m_mutex
+};
+
+// Runs `run`'s files in `pipeline`; anything escaping them ends the batch as an error, and never the thread,
+// so that the batch still waits for every pipeline.
+void RunFilesGuarded(CBatchRun& run, CPipeline& pipeline)
+{
+    try {
+        run.RunFiles(pipeline);
+    } catch (...) {
+        FailBatch(pipeline.Batch());
+    }
 }
 
 }  // namespace
@@ -133,43 +235,32 @@ void RunBatch(CBatchState& batch)
     batch.m_dwBatchStartTick.store(batchStart, std::memory_order_relaxed);
     const int taskCount = static_cast<int>(batch.m_tasks.size());
     batch.m_nCurrentTask.store(0, std::memory_order_relaxed);
+    batch.m_bFileFailed.Set(false);
 
-    for (int index = 0; index < taskCount && batch.IsRunning(); ++index) {
-        batch.PostLog(Separator(), kLogInfo);
-        const std::uint32_t fileStart = platform::TickCount();
-        batch.SetCaption(QStringLiteral("Converting %1/%2").arg(index + 1).arg(taskCount));
-
-        CConversionTask task = batch.m_tasks[static_cast<std::size_t>(index)];
-        const QString folder = FolderOf(task.m_strDest);
-        if (!QFileInfo::exists(folder) && !CreateFolderPath(folder)) {
-            batch.PostLog(QStringLiteral("Fail to create folder %1 !").arg(folder), kLogError);
-            batch.m_bRunning.Set(false);
-            break;
+    CBatchRun run(batch);
+    // The first pipeline converts on this thread; each further one, up to a pipeline per task, on a thread of
+    // its own. A further thread the system refuses leaves the batch with the pipelines it has.
+    CPipeline first(batch);
+    std::vector<std::unique_ptr<CPipeline>> further;
+    std::deque<platform::WorkerThreadSlot> furtherThreads;
+    for (int job = 1; job < std::min(batch.m_nJobs, taskCount); ++job) {
+        try {
+            CPipeline& pipeline = *further.emplace_back(std::make_unique<CPipeline>(batch, kSampleRingSize));
+            platform::StartWorker(furtherThreads.emplace_back(), [&run, &pipeline] { RunFilesGuarded(run, pipeline); });
+        } catch (...) {
+            break;  // no memory for the rings, or no thread
         }
-        const bool created = CreateUniqueOutput(task.m_strDest);
-        batch.SetFileLabels(task.m_strSource, task.m_strDest);
-        batch.PostLog(QStringLiteral("Start a new converting task."), kLogInfo);
-        batch.PostLog(QStringLiteral("Source:  %1.").arg(task.m_strSource), kLogInfo);
-        batch.PostLog(QStringLiteral("Destination: %1.").arg(task.m_strDest), kLogInfo);
-        if (created) {
-            ConvertFile(batch, task);
-        } else {
-            batch.PostLog(QStringLiteral("Error creating file %1").arg(task.m_strDest), kLogError);
-            batch.m_bRunning.Set(false);
-        }
-
-        if (batch.IsRunning()) {
-            const double elapsed = SecondsSince(fileStart);
-            batch.PostLog(QString::asprintf("Time elapsed %.2f secs, speed %.2fx.", elapsed,
-                                            batch.m_fFileSecondsDone.load(std::memory_order_relaxed) / elapsed),
-                          kLogInfo);
-            batch.PostLog(QStringLiteral("Converting status: OK."), kLogInfo);
-        } else {
-            batch.PostLog(QStringLiteral("Converting status: ERROR."), kLogError);
-        }
-        batch.m_nCurrentTask.store(index + 1, std::memory_order_relaxed);
+    }
+    RunFilesGuarded(run, first);
+    // Each pipeline bounds and reports the waits for its own stages.
+    for (const platform::WorkerThreadSlot& slot : furtherThreads) {
+        if (const auto thread = slot.Get())
+            while (!thread->Wait(100)) {
+            }
     }
 
+    if (batch.m_bFileFailed.IsSet())
+        batch.m_bRunning.Set(false);
     if (!batch.IsRunning())
         return;
     if (taskCount > 1) {

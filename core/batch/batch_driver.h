@@ -7,12 +7,15 @@
 #include <cstdint>
 
 // Sets the batch running and starts its thread, recorded in m_pBatchThread: after `startDelayMs`
-// (the window's choice) it runs RunBatch. `batch` must be g_pConvProg. A thread the system refuses
-// ends the batch at once with an error line.
+// (the window's choice) it runs RunBatch. A thread the system refuses ends the batch at once with an
+// error line.
 void StartBatch(CBatchState& batch, std::uint32_t startDelayMs);
 
-// Converts batch.m_tasks one after another on the calling thread, reporting through `batch`. Each output
-// file is created when its name is settled, and removed again when its conversion fails before any audio.
+// Converts batch.m_tasks, reporting through `batch`: in list order, up to m_nJobs files at once, each in a
+// pipeline of its own, the first on the calling thread. Each file's block of log lines is reported whole and
+// in list order. Output names are settled in list order, by creating the file; a file whose conversion
+// fails before any audio is removed again. After a failure no new file starts; those running finish first.
+// The host holds the sample rings (CreateSampleRings) for the first pipeline.
 void RunBatch(CBatchState& batch);
 
 // A path built as "base (n).ext", n = 2, 3, ..., at which nothing exists yet, not even a link to nothing.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/engine/conversion_task.h"
+#include "core/engine/pipeline.h"
 #include "core/platform/shared_flag.h"
 #include "core/platform/worker_thread.h"
 
@@ -14,7 +15,8 @@ enum LogLevel : int { kLogInfo = 0, kLogWarning = 1, kLogError = 2 };
 
 // The state of one running batch and the only way its worker threads reach whoever shows it: the
 // progress window, the command-line front end, or a test. Every method may be called from any thread.
-class CBatchState {
+// Its pipeline state is that of the batch's first pipeline, the one a window shows.
+class CBatchState : public CPipelineState {
 public:
     virtual ~CBatchState() = default;
 
@@ -34,14 +36,15 @@ public:
 
     bool IsRunning() const { return m_bRunning.IsSet(); }
 
-    // Set only by the window when the batch starts; cleared by the window or by any worker on failure.
+    // Set only by the window when the batch starts; cleared by the window, by the stall watch, or by a
+    // failing pipeline (CPipeline::Fail) once no other file is being converted.
     platform::SharedFlag m_bRunning;
-    platform::SharedFlag m_bPaused;  // written by the window, read by the encoder
+    platform::SharedFlag m_bPaused;  // written by the window, read by the encoders
+    // Set by a failing pipeline: from then on no new file starts. Cleared by the driver when a batch starts.
+    platform::SharedFlag m_bFileFailed;
 
-    // Counters have one writer at a time (the encoder while it encodes a file, the batch driver between
-    // files); readers may see a value that is a moment old.
+    // Added to by every encoder; readers may see a value that is a moment old.
     std::atomic<std::uint64_t> m_nBatchSamplesDone{0};
-    std::atomic<std::uint64_t> m_nFileSamplesDone{0};
     std::uint64_t m_nBatchSamplesTotal = 0;  // filled with m_tasks before the batch starts
     std::atomic<float> m_fBatchSecondsDone{0};
 
@@ -49,23 +52,19 @@ public:
     // and how many stages are at this moment inside work that may block.
     std::atomic<std::uint64_t> m_nStageMoves{0};
     std::atomic<int> m_nStagesAtWork{0};
-    std::atomic<float> m_fFileSecondsDone{0};
+    // Files finished, counted by the driver.
     std::atomic<int> m_nCurrentTask{0};
+    // Files whose stages are running, counted by the driver around each file.
+    std::atomic<int> m_nFilesConverting{0};
 
     platform::WorkerThreadSlot m_pBatchThread;
-    platform::WorkerThreadSlot m_pEncoderThread;
-    platform::WorkerThreadSlot m_pEffectsThread;
 
     std::vector<CConversionTask> m_tasks;  // filled before the batch starts, read-only afterwards
+    // How many files may convert at once, each in a pipeline of its own; set before the batch starts.
+    int m_nJobs = 1;
 
-    std::atomic<std::uint32_t> m_dwFileStartTick{0};
     std::atomic<std::uint32_t> m_dwBatchStartTick{0};
 };
 
 // The live batch; set before any worker of it starts.
 extern CBatchState* g_pConvProg;
-// The task being converted; set by the conversion before it starts the stage threads.
-extern CConversionTask* g_pCurrentTask;
-
-// Reports the two percentages; `bFinal` makes the report synchronous.
-void ReportProgress(float filePercent, float batchPercent, int bFinal);

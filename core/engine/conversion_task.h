@@ -8,29 +8,31 @@
 
 #include <cstdint>
 
+class CPipeline;
+
 inline constexpr std::int32_t kSourceTypeWav = 1;
 inline constexpr std::int32_t kOutputTypeMp3 = 2;
 
-// One file to convert, and the object on which the three stages of its conversion run.
-// Copies carry every field, the running flags with their current values.
+// One file to convert, and the object on which the three stages of its conversion run, each in the
+// pipeline it is given. Copies carry every field, the running flags with their current values.
 class CConversionTask {
 public:
-    // Converts the file on three threads: effects and encoder on their own, the decode on the caller's.
-    // The task must outlive both stage threads. 1 when the source was decoded to its end or until a
-    // stop, 0 on failure (the batch is then stopped).
-    int Convert();
+    // Converts the file in `pipeline` (made ready for this task by BeginFile) on three threads: effects and
+    // encoder on the pipeline's own, the decode on the caller's. The task must outlive both stage threads.
+    // 1 when the source was decoded to its end or until a stop, 0 on failure (the pipeline has then failed).
+    int Convert(CPipeline& pipeline);
 
-    // Reads m_strSource into g_pReaderRing until end of file or until the batch stops.
+    // Reads m_strSource into the pipeline's reader ring until end of file or until the pipeline stops.
     // 1 when the file was opened, 0 when it could not be (after posting the error line).
-    int Decode();
+    int Decode(CPipeline& pipeline);
 
-    // The effects thread: g_pReaderRing through channels, rate, lowpass and highpass into g_pEffectsRing.
-    // Starts the encoder thread once its chain is built. 1 after the chain has flowed, 0 on failure.
-    int RunEffects();
+    // The effects thread: the reader ring through channels, rate, lowpass and highpass into the effects
+    // ring. Starts the encoder thread once its chain is built. 1 after the chain has flowed, 0 on failure.
+    int RunEffects(CPipeline& pipeline);
 
     // The encoder thread: m_pRing into the MP3 file m_strDest, tagged at the end.
-    void RunEncoder();
-    int EncodeMp3();
+    void RunEncoder(CPipeline& pipeline);
+    int EncodeMp3(CPipeline& pipeline);
 
     float AudioSeconds(std::uint64_t samples) const;
 
@@ -52,5 +54,5 @@ public:
     SampleRing* m_pRing = nullptr;  // the ring the encoder reads; not owned
 };
 
-// Opens and closes the file; on failure posts "File Error: " with the system's reason.
-bool CheckSource(const QString& path, QIODevice::OpenMode mode);
+// Opens and closes the file; on failure posts "File Error: " with the system's reason to the pipeline.
+bool CheckSource(CPipeline& pipeline, const QString& path, QIODevice::OpenMode mode);

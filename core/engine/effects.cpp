@@ -1,5 +1,6 @@
 #include "core/engine/batch_state.h"
 #include "core/engine/conversion_task.h"
+#include "core/engine/pipeline.h"
 #include "core/engine/stall_watch.h"
 #include "core/platform/tick.h"
 
@@ -26,19 +27,27 @@ void InitSoxOnce()
     });
 }
 
+// The pipeline the chain's two ends serve, kept in their private data.
+CPipeline& PipelineOf(const sox_effect_t* effp)
+{
+    return **static_cast<CPipeline* const*>(effp->priv);
+}
+
 // Hands over a whole request while the reader runs, the remainder once it has finished, then end of data.
 // A request never waits for more than the ring's LargestWait, so that the reader's wait for a block's
 // space and this one cannot hold each other up.
 int InputDrain(sox_effect_t* effp, sox_sample_t* obuf, size_t* osamp)
 {
+    CPipeline& pipeline = PipelineOf(effp);
+    SampleRing& ring = pipeline.ReaderRing();
     const std::size_t channels = effp->out_signal.channels;
-    const std::size_t largest = std::min<std::size_t>(*osamp, g_pReaderRing->LargestWait());
+    const std::size_t largest = std::min<std::size_t>(*osamp, ring.LargestWait());
     const auto request = static_cast<std::uint32_t>(largest - largest % channels);
-    while (g_pConvProg->IsRunning()) {
-        if (g_pReaderRing->Available(0) >= request || !g_pCurrentTask->m_bDecoding.IsSet()) {
+    while (pipeline.IsRunning()) {
+        if (ring.Available(0) >= request || !pipeline.CurrentTask().m_bDecoding.IsSet()) {
             // The reader's flag is read before the ring, so nothing it wrote before clearing it is missed.
-            *osamp = g_pReaderRing->Read(obuf, request, 0);
-            CountStageMove(*g_pConvProg);
+            *osamp = ring.Read(obuf, request, 0);
+            CountStageMove(pipeline.Batch());
             return *osamp > 0 ? SOX_SUCCESS : SOX_EOF;
         }
         platform::SleepMs(1);
@@ -47,14 +56,16 @@ int InputDrain(sox_effect_t* effp, sox_sample_t* obuf, size_t* osamp)
     return SOX_EOF;
 }
 
-int OutputFlow(sox_effect_t*, const sox_sample_t* ibuf, sox_sample_t*, size_t* isamp, size_t* osamp)
+int OutputFlow(sox_effect_t* effp, const sox_sample_t* ibuf, sox_sample_t*, size_t* isamp, size_t* osamp)
 {
+    CPipeline& pipeline = PipelineOf(effp);
+    SampleRing& ring = pipeline.EffectsRing();
     const auto count = static_cast<std::uint32_t>(*isamp);
     *osamp = 0;
-    while (g_pConvProg->IsRunning()) {
-        if (g_pEffectsRing->FreeSpace() >= count) {
-            CountStageMove(*g_pConvProg);
-            return g_pEffectsRing->Write(ibuf, count) == count ? SOX_SUCCESS : SOX_EOF;
+    while (pipeline.IsRunning()) {
+        if (ring.FreeSpace() >= count) {
+            CountStageMove(pipeline.Batch());
+            return ring.Write(ibuf, count) == count ? SOX_SUCCESS : SOX_EOF;
         }
         platform::SleepMs(1);
     }
@@ -62,9 +73,9 @@ int OutputFlow(sox_effect_t*, const sox_sample_t* ibuf, sox_sample_t*, size_t* i
 }
 
 const sox_effect_handler_t kInputHandler{"input", nullptr,    SOX_EFF_MCHAN, nullptr, nullptr,
-                                         nullptr, InputDrain, nullptr,       nullptr, 0};
+                                         nullptr, InputDrain, nullptr,       nullptr, sizeof(CPipeline*)};
 const sox_effect_handler_t kOutputHandler{"output",   nullptr, SOX_EFF_MCHAN, nullptr, nullptr,
-                                          OutputFlow, nullptr, nullptr,       nullptr, 0};
+                                          OutputFlow, nullptr, nullptr,       nullptr, sizeof(CPipeline*)};
 
 struct ChainDeleter {
     void operator()(sox_effects_chain_t* chain) const { sox_delete_effects_chain(chain); }
@@ -78,6 +89,15 @@ void AddEffect(sox_effects_chain_t* chain, sox_effect_t* effect, sox_signalinfo_
     if (sox_add_effect(chain, effect, signal, requested) != SOX_SUCCESS)
         std::free(effect->priv);
     std::free(effect);
+}
+
+// One of the chain's two ends, serving `pipeline`.
+void AddPipelineEnd(sox_effects_chain_t* chain, const sox_effect_handler_t& handler, CPipeline& pipeline,
+                    sox_signalinfo_t* signal, const sox_signalinfo_t* requested)
+{
+    sox_effect_t* effect = sox_create_effect(&handler);
+    *static_cast<CPipeline**>(effect->priv) = &pipeline;
+    AddEffect(chain, effect, signal, requested);
 }
 
 void AddLibraryEffect(sox_effects_chain_t* chain, const char* name, unsigned argument, sox_signalinfo_t* signal,
@@ -96,7 +116,7 @@ void AddLibraryEffect(sox_effects_chain_t* chain, const char* name, unsigned arg
 
 }  // namespace
 
-int CConversionTask::RunEffects()
+int CConversionTask::RunEffects(CPipeline& pipeline)
 {
     m_bProcessing.Set(true);
     try {
@@ -113,20 +133,19 @@ int CConversionTask::RunEffects()
         if (!chain)
             throw std::runtime_error("sox_create_effects_chain");
 
-        AddEffect(chain.get(), sox_create_effect(&kInputHandler), &signal, &signal);
+        AddPipelineEnd(chain.get(), kInputHandler, pipeline, &signal, &signal);
         if (m_nTargetChannels != m_nSourceChannels)
             AddLibraryEffect(chain.get(), "channels", m_nTargetChannels, &signal, &requested);
         if (m_nTargetRate != m_nSourceRate)
             AddLibraryEffect(chain.get(), "rate", m_nTargetRate, &signal, &requested);
         AddLibraryEffect(chain.get(), "lowpass", 7000, &signal, &requested);
         AddLibraryEffect(chain.get(), "highpass", 100, &signal, &requested);
-        AddEffect(chain.get(), sox_create_effect(&kOutputHandler), &signal, &requested);
+        AddPipelineEnd(chain.get(), kOutputHandler, pipeline, &signal, &requested);
 
-        platform::StartWorker(g_pConvProg->m_pEncoderThread, [this] { RunEncoder(); });
+        platform::StartWorker(pipeline.State().m_pEncoderThread, [this, &pipeline] { RunEncoder(pipeline); });
         sox_flow_effects(chain.get(), nullptr, nullptr);
     } catch (...) {
-        g_pConvProg->m_bRunning.Set(false);
-        g_pConvProg->PostLog(QStringLiteral("An error occurred while processing audio data"), kLogError);
+        pipeline.Fail(QStringLiteral("An error occurred while processing audio data"));
         m_bProcessing.Set(false);
         return 0;
     }

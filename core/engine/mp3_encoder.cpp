@@ -2,6 +2,7 @@
 
 #include "core/engine/batch_state.h"
 #include "core/engine/conversion_task.h"
+#include "core/engine/pipeline.h"
 #include "core/engine/stall_watch.h"
 #include "lame_enc/lame_enc.h"
 #include "core/platform/native_path.h"
@@ -74,21 +75,10 @@ File OpenOutputFile(const QString& path)
     return file;
 }
 
-void Fail(const QString& line)
-{
-    g_pConvProg->PostLog(line, kLogError);
-    g_pConvProg->m_bRunning.Set(false);
-}
-
 float Percent(std::uint64_t done, std::uint64_t total)
 {
     // Nothing to do is all done; it keeps the percentage finite.
     return total == 0 ? 100.0f : static_cast<float>(static_cast<long double>(done) * 100 / total);
-}
-
-void AddSeconds(std::atomic<float>& counter, float seconds)
-{
-    counter.store(counter.load(std::memory_order_relaxed) + seconds, std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -109,30 +99,31 @@ float CConversionTask::AudioSeconds(std::uint64_t samples) const
                               (static_cast<long double>(m_nTargetChannels) * m_nTargetRate));
 }
 
-void CConversionTask::RunEncoder()
+void CConversionTask::RunEncoder(CPipeline& pipeline)
 {
     m_bEncoding.Set(true);
     try {
         if (m_nOutputType == kOutputTypeMp3)
-            EncodeMp3();
+            EncodeMp3(pipeline);
     } catch (...) {
-        Fail(QStringLiteral("An error occurred while encoding %1").arg(m_strDest));
+        pipeline.Fail(QStringLiteral("An error occurred while encoding %1").arg(m_strDest));
     }
     m_bEncoding.Set(false);
 }
 
-int CConversionTask::EncodeMp3()
+int CConversionTask::EncodeMp3(CPipeline& pipeline)
 {
-    CBatchState& batch = *g_pConvProg;
+    CBatchState& batch = pipeline.Batch();
+    CPipelineState& state = pipeline.State();
     void* module = platform::LoadModule(EncoderModuleName().c_str());
     if (!module) {
-        Fail(QStringLiteral("Error loading lame_enc.dll"));
+        pipeline.Fail(QStringLiteral("Error loading lame_enc.dll"));
         batch.PostErrorBox(QStringLiteral("Error Loading Lame_enc.dll"));
         return 0;
     }
     const LameEntries lame = ResolveEntries(module);
     if (!lame.HasRequired()) {
-        Fail(QStringLiteral("Unable to get LAME interfaces"));
+        pipeline.Fail(QStringLiteral("Unable to get LAME interfaces"));
         batch.PostErrorBox(QStringLiteral("Unable to Get LAME Interfaces"));
         return 0;
     }
@@ -159,7 +150,7 @@ int CConversionTask::EncodeMp3()
         file = OpenOutputFile(m_strDest);
     }
     if (!file) {
-        Fail(QStringLiteral("Error creating file %1").arg(m_strDest));
+        pipeline.Fail(QStringLiteral("Error creating file %1").arg(m_strDest));
         return 0;
     }
 
@@ -167,7 +158,7 @@ int CConversionTask::EncodeMp3()
     std::uint32_t bufferSize = 0;
     HBE_STREAM stream = 0;
     if (const BE_ERR error = lame.beInitStream(&config, &chunkSamples, &bufferSize, &stream)) {
-        Fail(QStringLiteral("Error opening encoding stream (%1)").arg(error));
+        pipeline.Fail(QStringLiteral("Error opening encoding stream (%1)").arg(error));
         lame.beCloseStream(stream);
         return 0;
     }
@@ -185,7 +176,7 @@ int CConversionTask::EncodeMp3()
     bool bWriteFailed = false;
     const auto writeFailed = [&] {
         if (!bWriteFailed)
-            Fail(QStringLiteral("Output file write error"));
+            pipeline.Fail(QStringLiteral("Output file write error"));
         bWriteFailed = true;
     };
     const auto writeAll = [&](std::uint32_t bytes) {
@@ -194,12 +185,12 @@ int CConversionTask::EncodeMp3()
     };
     const auto currentPercents = [&] {
         return std::pair{
-            Percent(batch.m_nFileSamplesDone.load(std::memory_order_relaxed), m_nTotalSamples),
+            Percent(state.m_nFileSamplesDone.load(std::memory_order_relaxed), m_nTotalSamples),
             Percent(batch.m_nBatchSamplesDone.load(std::memory_order_relaxed), batch.m_nBatchSamplesTotal)};
     };
 
     std::uint32_t lastReport = platform::TickCount();
-    while (batch.IsRunning()) {
+    while (pipeline.IsRunning()) {
         if (batch.m_bPaused.IsSet()) {
             platform::SleepMs(100);
             continue;
@@ -208,7 +199,7 @@ int CConversionTask::EncodeMp3()
         if (ProgressReportDue(now, lastReport)) {
             lastReport = now;
             const auto [filePercent, batchPercent] = currentPercents();
-            ReportProgress(filePercent, batchPercent, 0);
+            pipeline.ReportProgress(filePercent, batchPercent, 0);
         }
         // The upstream flags are read before the ring, so the last samples written before they
         // were cleared are always seen.
@@ -241,15 +232,15 @@ int CConversionTask::EncodeMp3()
                                                               stereo ? right.data() : nullptr, mp3.data(), &produced)) {
             lame.beCloseStream(stream);
             streamOpen = false;
-            Fail(QStringLiteral("beEncodeChunk() failed (%1)").arg(error));
+            pipeline.Fail(QStringLiteral("beEncodeChunk() failed (%1)").arg(error));
             break;
         }
         writeAll(produced);
         bAudioEncoded = bAudioEncoded || count > 0;
-        batch.m_nFileSamplesDone.fetch_add(count, std::memory_order_relaxed);
+        state.m_nFileSamplesDone.fetch_add(count, std::memory_order_relaxed);
         batch.m_nBatchSamplesDone.fetch_add(count, std::memory_order_relaxed);
-        AddSeconds(batch.m_fBatchSecondsDone, AudioSeconds(count));
-        AddSeconds(batch.m_fFileSecondsDone, AudioSeconds(count));
+        batch.m_fBatchSecondsDone.fetch_add(AudioSeconds(count), std::memory_order_relaxed);
+        state.m_fFileSecondsDone.fetch_add(AudioSeconds(count), std::memory_order_relaxed);
         if (chunk == 0)
             break;
     }
@@ -261,7 +252,7 @@ int CConversionTask::EncodeMp3()
             std::uint32_t produced = 0;
             if (const BE_ERR error = lame.beDeinitStream(stream, mp3.data(), &produced)) {
                 lame.beCloseStream(stream);
-                Fail(QStringLiteral("beExitStream failed (%1)").arg(error));
+                pipeline.Fail(QStringLiteral("beExitStream failed (%1)").arg(error));
             } else {
                 writeAll(produced);
                 lame.beCloseStream(stream);
@@ -280,6 +271,6 @@ int CConversionTask::EncodeMp3()
         }
     }
     const auto [filePercent, batchPercent] = currentPercents();
-    ReportProgress(filePercent, batchPercent, 1);
+    pipeline.ReportProgress(filePercent, batchPercent, 1);
     return 1;
 }

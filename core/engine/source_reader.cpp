@@ -2,6 +2,7 @@
 
 #include "core/engine/batch_state.h"
 #include "core/engine/conversion_task.h"
+#include "core/engine/pipeline.h"
 #include "core/engine/stall_watch.h"
 #include "core/platform/native_path.h"
 #include "core/platform/tick.h"
@@ -39,9 +40,10 @@ bool IsFloatSubtype(int format)
 
 }  // namespace
 
-int CConversionTask::Decode()
+int CConversionTask::Decode(CPipeline& pipeline)
 {
-    CBatchState& batch = *g_pConvProg;
+    CBatchState& batch = pipeline.Batch();
+    SampleRing& ring = pipeline.ReaderRing();
     SF_INFO info{};
     SndFileHandle file;
     {
@@ -52,16 +54,16 @@ int CConversionTask::Decode()
     // Sources with very many channels take smaller blocks: the wait for a whole block's space must leave
     // the effects stage room for its own wait for a whole request (the ring's LargestWait).
     const std::uint32_t framesPerBlock =
-        channels == 0 ? 0 : std::min(kReaderBlockFrames, g_pReaderRing->LargestWait() / channels);
+        channels == 0 ? 0 : std::min(kReaderBlockFrames, ring.LargestWait() / channels);
     if (!file || framesPerBlock == 0) {
-        batch.PostLog(QStringLiteral("Error : could not open file : %1").arg(m_strSource), kLogError);
+        pipeline.PostLog(QStringLiteral("Error : could not open file : %1").arg(m_strSource), kLogError);
         return 0;
     }
     // A file replaced since it was listed would be converted at the wrong pitch or with its channels
     // mixed up: the chain was built for the listed format.
     if (static_cast<std::uint32_t>(info.samplerate) != m_nSourceRate || channels != m_nSourceChannels) {
-        batch.PostLog(QStringLiteral("Error : the file has changed since it was listed : %1").arg(m_strSource),
-                      kLogError);
+        pipeline.PostLog(QStringLiteral("Error : the file has changed since it was listed : %1").arg(m_strSource),
+                         kLogError);
         return 0;
     }
     const std::uint32_t chunk = channels * framesPerBlock;
@@ -84,14 +86,14 @@ int CConversionTask::Decode()
 
     // The stages downstream run on their own; while this thread waits for them it also watches them.
     StallWatch watch(batch, platform::TickCount());
-    while (batch.IsRunning()) {
-        if (g_pReaderRing->FreeSpace() < chunk) {
+    while (pipeline.IsRunning()) {
+        if (ring.FreeSpace() < chunk) {
             watch.StopIfStalled(platform::TickCount());
             platform::SleepMs(1);
             continue;
         }
         // Decode straight into the ring where the block fits without wrapping, as it nearly always does.
-        int* direct = g_pReaderRing->ContiguousWriteSpace(chunk);
+        int* direct = ring.ContiguousWriteSpace(chunk);
         int* block = direct ? direct : samples.data();
         sf_count_t frames = 0;
         const StageWork reading(batch);
@@ -108,9 +110,9 @@ int CConversionTask::Decode()
         for (std::uint32_t i = 0; i < count; ++i)
             block[i] = static_cast<int>(static_cast<std::uint32_t>(block[i]) & g_nSampleMask);
         if (direct)
-            g_pReaderRing->CommitWrite(count);
+            ring.CommitWrite(count);
         else
-            g_pReaderRing->Write(block, count);
+            ring.Write(block, count);
         // A short read is the end of the file, a truncation or a read error alike.
         if (frames < static_cast<sf_count_t>(framesPerBlock))
             break;

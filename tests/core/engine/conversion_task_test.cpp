@@ -62,8 +62,11 @@ TEST(ConversionTask, CopyCarriesStringsValuesAndFlags)
 TEST(ReportProgress, FinalReportIsSynchronous)
 {
     CRecordingBatchState state;
-    ReportProgress(12.5f, 3.0f, 0);
-    ReportProgress(100.0f, 50.0f, 1);
+    CreateSampleRings();
+    const CPipeline pipeline(state);
+    pipeline.ReportProgress(12.5f, 3.0f, 0);
+    pipeline.ReportProgress(100.0f, 50.0f, 1);
+    DestroySampleRings();
     const auto reports = state.ProgressReports();
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_FLOAT_EQ(reports[0].filePercent, 12.5f);

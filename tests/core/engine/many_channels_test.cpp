@@ -64,7 +64,9 @@ TEST_P(ManyChannels, ConvertToTheEndDownMixedToStereo)
     int result = -1;
     std::atomic<bool> finished{false};
     std::thread converter([&] {
-        result = task.Convert();
+        CPipeline pipeline(m_state);
+        pipeline.BeginFile(task);
+        result = task.Convert(pipeline);
         // The effects thread starts the encoder thread, so it is waited for first.
         for (platform::WorkerThreadSlot* slot : {&m_state.m_pEffectsThread, &m_state.m_pEncoderThread})
             if (const auto thread = slot->Get())
@@ -106,8 +108,9 @@ INSTANTIATE_TEST_SUITE_P(Counts, ManyChannels, testing::Values(256, 300, 512, 10
 TEST_F(ManyChannelSource, FrameLargerThanTheChainBufferFailsWithTheEffectsError)
 {
     CConversionTask task = TaskFor(65536);
-    g_pCurrentTask = &task;
-    EXPECT_EQ(task.RunEffects(), 0);
+    CPipeline pipeline(m_state);
+    pipeline.BeginFile(task);
+    EXPECT_EQ(task.RunEffects(pipeline), 0);
     EXPECT_FALSE(m_state.IsRunning());
     EXPECT_FALSE(task.m_bProcessing.IsSet());
     EXPECT_EQ(m_state.m_pEncoderThread.Get(), nullptr);

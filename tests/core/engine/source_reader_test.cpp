@@ -37,7 +37,14 @@ protected:
             m_task.m_nSourceChannels = static_cast<std::uint32_t>(info.channels);
         }
         m_task.m_strSource = path;
-        return m_task.Decode();
+        return DecodeTask();
+    }
+
+    // Decodes into the host's rings, as the batch's first pipeline does.
+    int DecodeTask()
+    {
+        CPipeline pipeline(m_state);
+        return m_task.Decode(pipeline);
     }
 
     std::vector<int> RingContents() const
@@ -263,7 +270,7 @@ TEST_P(SourceReplaced, IsRefusedWithItsLine)
     WriteSoundFile(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, GetParam().channels, GetParam().rate,
                    std::vector<int>(static_cast<std::size_t>(GetParam().channels) * 800, 1 << 28));
 
-    EXPECT_EQ(m_task.Decode(), 0);
+    EXPECT_EQ(DecodeTask(), 0);
     const std::vector<CRecordingBatchState::LogLine> expected{
         {QStringLiteral("Error : the file has changed since it was listed : ") + path, 2}};
     EXPECT_EQ(m_state.LogLines(), expected);

@@ -99,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     task.m_nSourceRate = info.m_nSampleRate;
     task.m_nSourceChannels = info.m_nChannels;
     CCheckingDrain drain(*g_pReaderRing);
-    const int decoded = task.Decode();
+    CPipeline pipeline(state);
+    const int decoded = task.Decode(pipeline);
     const std::uint64_t samples = drain.Finish();
     FUZZ_CHECK(decoded == (opened ? 1 : 0));
     FUZZ_CHECK(state.LogLines().size() == (opened ? 0u : 1u));

@@ -1,0 +1,71 @@
+#include "core/engine/pipeline.h"
+
+#include "core/engine/batch_state.h"
+#include "core/engine/conversion_task.h"
+#include "core/platform/tick.h"
+
+#include <stdexcept>
+
+namespace {
+
+SampleRing& HostRing(SampleRing* ring)
+{
+    if (!ring)
+        throw std::logic_error("the host holds no sample rings");
+    return *ring;
+}
+
+}  // namespace
+
+CPipeline::CPipeline(CBatchState& batch)
+    : m_batch(batch), m_state(batch), m_readerRing(HostRing(g_pReaderRing)), m_effectsRing(HostRing(g_pEffectsRing))
+{
+}
+
+CPipeline::CPipeline(CBatchState& batch, std::uint32_t ringSize)
+    : m_batch(batch), m_pOwnState(std::make_unique<CPipelineState>()),
+      m_pOwnReaderRing(std::make_unique<SampleRing>(ringSize)),
+      m_pOwnEffectsRing(std::make_unique<SampleRing>(ringSize)), m_state(*m_pOwnState), m_readerRing(*m_pOwnReaderRing),
+      m_effectsRing(*m_pOwnEffectsRing)
+{
+}
+
+void CPipeline::BeginFile(CConversionTask& task)
+{
+    m_pCurrentTask = &task;
+    m_bFailed.Set(false);
+    m_state.m_nFileSamplesDone.store(0, std::memory_order_relaxed);
+    m_state.m_fFileSecondsDone.store(0, std::memory_order_relaxed);
+    m_state.m_dwFileStartTick.store(platform::TickCount(), std::memory_order_relaxed);
+    m_readerRing.Reset();
+    m_effectsRing.Reset();
+}
+
+bool CPipeline::IsRunning() const
+{
+    return !m_bFailed.IsSet() && m_batch.IsRunning();
+}
+
+void CPipeline::Fail(const QString& line)
+{
+    if (!line.isEmpty())
+        PostLog(line, kLogError);
+    m_bFailed.Set(true);
+    m_batch.m_bFileFailed.Set(true);
+    // Files converting beside this one finish first; alone, it is the end of the batch.
+    if (m_batch.m_nFilesConverting.load(std::memory_order_acquire) <= 1)
+        m_batch.m_bRunning.Set(false);
+}
+
+void CPipeline::PostLog(const QString& line, int level) const
+{
+    if (m_logSink)
+        m_logSink(line, level);
+    else
+        m_batch.PostLog(line, level);
+}
+
+void CPipeline::ReportProgress(float filePercent, float batchPercent, int bFinal) const
+{
+    m_batch.DeliverProgress(filePercent, batchPercent, bFinal != 0);
+}

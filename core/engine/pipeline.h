@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/engine/ring_buffer.h"
+#include "core/platform/shared_flag.h"
+#include "core/platform/worker_thread.h"
+
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class CBatchState;
+class CConversionTask;
+
+// What the stages of one pipeline share with whoever watches them: their two threads and the progress of
+// the file they convert. Written by the pipeline's stages and by the driver between files; any thread reads.
+struct CPipelineState {
+    std::atomic<std::uint64_t> m_nFileSamplesDone{0};
+    std::atomic<float> m_fFileSecondsDone{0};
+    std::atomic<std::uint32_t> m_dwFileStartTick{0};
+    platform::WorkerThreadSlot m_pEffectsThread;
+    platform::WorkerThreadSlot m_pEncoderThread;
+};
+
+// Everything one conversion needs: its two sample rings, its current task and its stage threads. The reader
+// stage runs on the thread that converts the task, the effects and encoder stages on threads of their own.
+// A batch runs one pipeline per job; each converts one file at a time.
+class CPipeline {
+public:
+    using LogSink = std::function<void(const QString& line, int level)>;
+
+    // The batch's first pipeline: the rings its host holds (g_pReaderRing, g_pEffectsRing) and the batch's own
+    // stage state, which is what a window shows.
+    explicit CPipeline(CBatchState& batch);
+    // A further pipeline, with rings and stage state of its own.
+    CPipeline(CBatchState& batch, std::uint32_t ringSize);
+
+    CPipeline(const CPipeline&) = delete;
+    CPipeline& operator=(const CPipeline&) = delete;
+
+    CBatchState& Batch() const { return m_batch; }
+    CPipelineState& State() const { return m_state; }
+    SampleRing& ReaderRing() const { return m_readerRing; }
+    SampleRing& EffectsRing() const { return m_effectsRing; }
+
+    // Makes the pipeline ready for `task`, on the thread that will convert it while no stage runs: empty
+    // rings, the file's counters at zero, not failed. The task must outlive the file's stage threads.
+    void BeginFile(CConversionTask& task);
+    CConversionTask& CurrentTask() const { return *m_pCurrentTask; }
+
+    // Whether the stages go on: the batch runs and this file has not failed. Any thread.
+    bool IsRunning() const;
+    bool HasFailed() const { return m_bFailed.IsSet(); }
+    // Ends this pipeline's file as failed, after its error line when there is one. No new file of the batch
+    // starts; the whole batch stops at once when no other file is being converted. Any stage.
+    void Fail(const QString& line = {});
+
+    // A line of the current file's block of the log. Any stage.
+    void PostLog(const QString& line, int level) const;
+    // Where the file's lines go; by default straight to the batch. Set only while no stage runs.
+    void SetLogSink(LogSink sink) { m_logSink = std::move(sink); }
+
+    // The two percentages; `bFinal` makes the report synchronous.
+    void ReportProgress(float filePercent, float batchPercent, int bFinal) const;
+
+private:
+    CBatchState& m_batch;
+    std::unique_ptr<CPipelineState> m_pOwnState;
+    std::unique_ptr<SampleRing> m_pOwnReaderRing;
+    std::unique_ptr<SampleRing> m_pOwnEffectsRing;
+    CPipelineState& m_state;
+    SampleRing& m_readerRing;
+    SampleRing& m_effectsRing;
+    CConversionTask* m_pCurrentTask = nullptr;
+    platform::SharedFlag m_bFailed;  // set by any stage of the file, cleared by BeginFile
+    LogSink m_logSink;
+};

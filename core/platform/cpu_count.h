@@ -1,0 +1,8 @@
+#pragma once
+
+namespace platform {
+
+// The number of CPUs this process may run on (its affinity, not the machine's count); at least 1.
+int UsableCpuCount();
+
+}  // namespace platform
