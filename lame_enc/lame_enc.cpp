@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,24 +18,36 @@ struct LameCloser {
 };
 using LamePtr = std::unique_ptr<lame_global_flags, LameCloser>;
 
+// One encoder. Its own lock lets streams encode on several threads at once, while a close that comes
+// from another thread waits for the call in progress.
 struct OpenStream {
+    OpenStream(LamePtr pLame, uint32_t nChunkSamples, uint32_t nBufferSize)
+        : m_pLame(std::move(pLame)), m_nChunkSamples(nChunkSamples), m_nBufferSize(nBufferSize)
+    {
+    }
+
+    std::mutex m_mutex;
     LamePtr m_pLame;
-    uint32_t m_nChunkSamples;  // per channel
-    uint32_t m_nBufferSize;
-    bool m_bFlushed = false;
+    const uint32_t m_nChunkSamples;  // per channel
+    const uint32_t m_nBufferSize;
+    bool m_bFlushed = false;  // under m_mutex
 };
+using StreamPtr = std::shared_ptr<OpenStream>;
 
-struct ClosedStream {
-    HBE_STREAM m_hStream;
-    std::vector<unsigned char> m_tagFrame;  // empty when no tag was asked for or no frame was written
-};
+// The tag frame of a closed stream; empty when no tag was asked for or no frame was written.
+using TagFrame = std::vector<unsigned char>;
 
-// Every entry point holds this lock for its whole call: one encoder thread per process is the
-// expected use, and the lock keeps any other mix of callers correct.
+// How many closed, untagged streams are kept for their tag: one per encoder thread is the expected use.
+constexpr std::size_t kMostClosedStreams = 256;
+
+// Guards the tables, never an encode: LAME's own setup (lame_init_params) also runs under it, since it
+// fills tables that every encoder shares.
 std::mutex g_mutex;
-std::map<HBE_STREAM, OpenStream> g_openStreams;
-// beWriteVBRHeader gets only a path, so the most recently closed, untagged stream is kept for it.
-std::optional<ClosedStream> g_lastClosed;
+std::map<HBE_STREAM, StreamPtr> g_openStreams;
+// Closed streams wait here for their tag, by handle; beWriteVBRHeader gets only a path, so it takes the
+// most recently closed one.
+std::map<HBE_STREAM, TagFrame> g_closedStreams;
+HBE_STREAM g_hLastClosed = 0;
 HBE_STREAM g_hLastIssued = 0;
 
 BE_ERR FromLameResult(int nResult)
@@ -44,15 +55,35 @@ BE_ERR FromLameResult(int nResult)
     return nResult == -1 ? BE_ERR_BUFFER_TOO_SMALL : BE_ERR_INVALID_FORMAT_PARAMETERS;
 }
 
-// Takes the tag frame before the encoder is freed; it needs LAME's counts of the whole stream.
-ClosedStream CloseStream(std::map<HBE_STREAM, OpenStream>::iterator it)
+// The open stream of a handle, or null; the tables' lock is held only for the look-up.
+StreamPtr FindOpenStream(HBE_STREAM hbeStream)
 {
-    const lame_global_flags* pLame = it->second.m_pLame.get();
-    std::vector<unsigned char> tagFrame(lame_get_lametag_frame(pLame, nullptr, 0));
-    lame_get_lametag_frame(pLame, tagFrame.data(), tagFrame.size());
-    ClosedStream closed{it->first, std::move(tagFrame)};
+    std::lock_guard lock(g_mutex);
+    const auto it = g_openStreams.find(hbeStream);
+    return it == g_openStreams.end() ? nullptr : it->second;
+}
+
+// Takes the tag frame before the encoder is freed (it needs LAME's counts of the whole stream), once the
+// call in progress on the stream has returned. Caller holds g_mutex.
+TagFrame CloseStream(std::map<HBE_STREAM, StreamPtr>::iterator it)
+{
+    const StreamPtr stream = it->second;
     g_openStreams.erase(it);
-    return closed;
+    std::lock_guard streamLock(stream->m_mutex);
+    const lame_global_flags* pLame = stream->m_pLame.get();
+    TagFrame tagFrame(lame_get_lametag_frame(pLame, nullptr, 0));
+    lame_get_lametag_frame(pLame, tagFrame.data(), tagFrame.size());
+    stream->m_pLame.reset();
+    return tagFrame;
+}
+
+// Keeps a closed stream's tag frame for its tag, dropping the oldest beyond the bound. Caller holds g_mutex.
+void KeepClosed(HBE_STREAM hbeStream, TagFrame tagFrame)
+{
+    g_closedStreams[hbeStream] = std::move(tagFrame);
+    g_hLastClosed = hbeStream;
+    if (g_closedStreams.size() > kMostClosedStreams)
+        g_closedStreams.erase(g_closedStreams.begin());
 }
 
 bool IsFrameSync(const std::array<char, 2>& header)
@@ -157,7 +188,7 @@ BE_ERR beInitStream(const BE_CONFIG* pbeConfig, uint32_t* dwSamples, uint32_t* d
     const auto nBufferSize = static_cast<uint32_t>((nOutSamples * 5 + 3) / 4 + 7200);
 
     const HBE_STREAM hStream = ++g_hLastIssued;
-    g_openStreams.emplace(hStream, OpenStream{std::move(pLame), nChunkSamples, nBufferSize});
+    g_openStreams.emplace(hStream, std::make_shared<OpenStream>(std::move(pLame), nChunkSamples, nBufferSize));
     *dwSamples = nChunkSamples * static_cast<uint32_t>(nChannels);
     *dwBufferSize = nBufferSize;
     *phbeStream = hStream;
@@ -167,16 +198,19 @@ BE_ERR beInitStream(const BE_CONFIG* pbeConfig, uint32_t* dwSamples, uint32_t* d
 BE_ERR beEncodeChunkFloatS16NI(HBE_STREAM hbeStream, uint32_t nSamples, const float* buffer_l, const float* buffer_r,
                                uint8_t* pOutput, uint32_t* pdwOutput)
 {
-    std::lock_guard lock(g_mutex);
     if (pdwOutput == nullptr) {
         return BE_ERR_INVALID_FORMAT_PARAMETERS;
     }
     *pdwOutput = 0;
-    const auto it = g_openStreams.find(hbeStream);
-    if (it == g_openStreams.end() || it->second.m_bFlushed) {
+    const StreamPtr pStream = FindOpenStream(hbeStream);
+    if (!pStream) {
         return BE_ERR_INVALID_HANDLE;
     }
-    const OpenStream& stream = it->second;
+    OpenStream& stream = *pStream;
+    std::lock_guard streamLock(stream.m_mutex);
+    if (!stream.m_pLame || stream.m_bFlushed) {
+        return BE_ERR_INVALID_HANDLE;
+    }
     if (nSamples > stream.m_nChunkSamples) {
         return BE_ERR_BUFFER_TOO_SMALL;
     }
@@ -196,16 +230,19 @@ BE_ERR beEncodeChunkFloatS16NI(HBE_STREAM hbeStream, uint32_t nSamples, const fl
 
 BE_ERR beDeinitStream(HBE_STREAM hbeStream, uint8_t* pOutput, uint32_t* pdwOutput)
 {
-    std::lock_guard lock(g_mutex);
     if (pOutput == nullptr || pdwOutput == nullptr) {
         return BE_ERR_INVALID_FORMAT_PARAMETERS;
     }
     *pdwOutput = 0;
-    const auto it = g_openStreams.find(hbeStream);
-    if (it == g_openStreams.end() || it->second.m_bFlushed) {
+    const StreamPtr pStream = FindOpenStream(hbeStream);
+    if (!pStream) {
         return BE_ERR_INVALID_HANDLE;
     }
-    OpenStream& stream = it->second;
+    OpenStream& stream = *pStream;
+    std::lock_guard streamLock(stream.m_mutex);
+    if (!stream.m_pLame || stream.m_bFlushed) {
+        return BE_ERR_INVALID_HANDLE;
+    }
     stream.m_bFlushed = true;
     const int nBytes = lame_encode_flush(stream.m_pLame.get(), pOutput, static_cast<int>(stream.m_nBufferSize));
     if (nBytes < 0) {
@@ -222,32 +259,41 @@ BE_ERR beCloseStream(HBE_STREAM hbeStream)
     if (it == g_openStreams.end()) {
         return BE_ERR_INVALID_HANDLE;
     }
-    g_lastClosed = CloseStream(it);
+    KeepClosed(hbeStream, CloseStream(it));
     return BE_ERR_SUCCESSFUL;
 }
 
 BE_ERR beWriteVBRHeader(const char* lpszFileName)
 {
-    std::lock_guard lock(g_mutex);
-    if (!g_lastClosed) {
-        return BE_ERR_INVALID_HANDLE;
+    TagFrame tagFrame;
+    {
+        std::lock_guard lock(g_mutex);
+        const auto it = g_closedStreams.find(g_hLastClosed);
+        if (it == g_closedStreams.end()) {
+            return BE_ERR_INVALID_HANDLE;
+        }
+        tagFrame = std::move(it->second);
+        g_closedStreams.erase(it);
     }
-    const ClosedStream closed = *std::exchange(g_lastClosed, std::nullopt);
-    return WriteTagFrame(closed.m_tagFrame, lpszFileName);
+    return WriteTagFrame(tagFrame, lpszFileName);
 }
 
 BE_ERR beWriteInfoTag(HBE_STREAM hbeStream, const char* lpszFileName)
 {
-    std::lock_guard lock(g_mutex);
-    std::optional<ClosedStream> closed;
-    if (const auto it = g_openStreams.find(hbeStream); it != g_openStreams.end()) {
-        closed = CloseStream(it);
-    } else if (g_lastClosed && g_lastClosed->m_hStream == hbeStream) {
-        closed = std::exchange(g_lastClosed, std::nullopt);
-    } else {
-        return BE_ERR_INVALID_HANDLE;
+    TagFrame tagFrame;
+    {
+        std::lock_guard lock(g_mutex);
+        if (const auto it = g_openStreams.find(hbeStream); it != g_openStreams.end()) {
+            tagFrame = CloseStream(it);
+        } else if (const auto closed = g_closedStreams.find(hbeStream); closed != g_closedStreams.end()) {
+            tagFrame = std::move(closed->second);
+            g_closedStreams.erase(closed);
+        } else {
+            return BE_ERR_INVALID_HANDLE;
+        }
     }
-    return WriteTagFrame(closed->m_tagFrame, lpszFileName);
+    // The file is written outside the lock, so that a slow disk holds up no other stream.
+    return WriteTagFrame(tagFrame, lpszFileName);
 }
 
 }  // extern "C"

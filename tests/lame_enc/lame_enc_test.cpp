@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -72,7 +74,8 @@ std::string CaseName(const testing::TestParamInfo<Case>& row)
     return row.param.szName;
 }
 
-enum class TagWriter { InfoTag, VBRHeaderByPath };
+// Later leaves the closed stream untagged, for the caller to tag by its handle.
+enum class TagWriter { InfoTag, VBRHeaderByPath, Later };
 
 constexpr double kToneHz = 1000.0;
 constexpr double kSeconds = 2.0;
@@ -115,7 +118,8 @@ protected:
 
     // Drives the module as the encoder stage does: whole chunks, a short last piece, a final
     // empty chunk, flush, close, then the tag into the closed file.
-    static void EncodeTone(const BE_CONFIG& config, const std::string& path, TagWriter tagWriter)
+    static void EncodeTone(const BE_CONFIG& config, const std::string& path, TagWriter tagWriter,
+                           HBE_STREAM* pClosed = nullptr)
     {
         const int nChannels = config.nMode == BE_MP3_MODE_MONO ? 1 : 2;
         const auto nFrames = static_cast<std::size_t>(kSeconds * config.dwSampleRate);
@@ -163,6 +167,10 @@ protected:
         file.close();
         ASSERT_TRUE(file);
 
+        if (tagWriter == TagWriter::Later) {
+            *pClosed = hStream;
+            return;
+        }
         const BE_ERR nTagResult = tagWriter == TagWriter::InfoTag ? s_lame.beWriteInfoTag(hStream, path.c_str())
                                                                   : s_lame.beWriteVBRHeader(path.c_str());
         ASSERT_EQ(nTagResult, BE_ERR_SUCCESSFUL);
@@ -342,6 +350,29 @@ TEST_F(LameEncTest, TagsAClosedStreamOnceThenForgetsIt)
     EXPECT_EQ(s_lame.beWriteInfoTag(hStream, missing.c_str()), BE_ERR_INVALID_FORMAT_PARAMETERS);
     EXPECT_FALSE(std::filesystem::exists(missing));
     EXPECT_EQ(s_lame.beWriteInfoTag(hStream, path.c_str()), BE_ERR_INVALID_HANDLE);
+}
+
+// Encoders on several threads at once, as a batch with several jobs runs them: every stream is closed
+// before any is tagged, and each still gets its own tag.
+TEST_F(LameEncTest, StreamsOfSeveralThreadsEachKeepTheirTag)
+{
+    const BE_CONFIG config = MakeConfig(BE_MP3_MODE_STEREO, 44100, 128);
+    constexpr int kStreams = 3;
+    std::array<HBE_STREAM, kStreams> closed{};
+    std::vector<std::thread> encoders;
+    for (int i = 0; i < kStreams; ++i) {
+        encoders.emplace_back([this, &config, &closed, i] {
+            EncodeTone(config, PathOf(std::to_string(i).c_str()), TagWriter::Later, &closed[i]);
+        });
+    }
+    for (std::thread& encoder : encoders)
+        encoder.join();
+    for (int i = 0; i < kStreams; ++i) {
+        const std::string path = PathOf(std::to_string(i).c_str());
+        ASSERT_EQ(s_lame.beWriteInfoTag(closed[i], path.c_str()), BE_ERR_SUCCESSFUL) << i;
+        EXPECT_TRUE(HasInfoTag(QString::fromStdString(path))) << i;
+        EXPECT_EQ(DecodeMp3(QString::fromStdString(path)).Frames(), static_cast<long long>(kSeconds * 44100)) << i;
+    }
 }
 
 }  // namespace
