@@ -25,27 +25,6 @@ class BatchDriver : public BatchFixture {
 protected:
     QString ShortSource(const QString& name) { return Source(name, 44100, {{1000, 0.5}, {1000, 0.5}}, 0.5); }
 
-    // Starts the batch on its own thread, as the windows do, and waits until `ready` holds.
-    template <typename Ready>
-    void StartAndWaitFor(Ready ready)
-    {
-        StartBatch(m_state, 0);
-        for (int i = 0; i < 20000 && !ready(); ++i)
-            std::this_thread::sleep_for(1ms);
-        ASSERT_TRUE(ready());
-    }
-
-    // A batch that never ends fails the test; the process ends at once, because tearing the fixture
-    // down would wait for that batch.
-    void WaitForTheBatch()
-    {
-        if (m_state.m_pBatchThread.Get()->Wait(60000))
-            return;
-        ADD_FAILURE() << "the batch did not end";
-        std::fflush(stdout);
-        std::_Exit(EXIT_FAILURE);
-    }
-
     static bool Matches(const QString& text, const char* pattern)
     {
         return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(pattern)))

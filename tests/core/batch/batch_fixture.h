@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
 // Real conversions into a temporary output folder, reported into a recording batch state.
 class BatchFixture : public testing::Test {
 protected:
@@ -52,6 +57,27 @@ protected:
         Fill(tasks);
         m_state.m_bRunning.Set(true);
         RunBatch(m_state);
+    }
+
+    // Starts the batch on its own thread, as the windows do, and waits until `ready` holds.
+    template <typename Ready>
+    void StartAndWaitFor(Ready ready)
+    {
+        StartBatch(m_state, 0);
+        for (int i = 0; i < 20000 && !ready(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(ready());
+    }
+
+    // A batch that never ends fails the test; the process ends at once, because tearing the fixture
+    // down would wait for that batch.
+    void WaitForTheBatch()
+    {
+        if (m_state.m_pBatchThread.Get()->Wait(60000))
+            return;
+        ADD_FAILURE() << "the batch did not end";
+        std::fflush(stdout);
+        std::_Exit(EXIT_FAILURE);
     }
 
     QStringList LogTexts() const
