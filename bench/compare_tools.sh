@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Converts a generated corpus with quorbel-convert and, in the same run, with sox, ffmpeg and lame doing
-# the same work, then prints wall and CPU time, x-realtime, Quorbel's wall-time ratio and peak memory.
+# the same work, then prints wall and CPU time, x-realtime, Quorbel's wall-time ratio and peak memory:
+# first one file at a time (quorbel-convert -j 1, the others one process after another), then the whole
+# corpus on all cores (quorbel-convert -j 1, -j 2 and -j <cores> beside sox and lame under xargs -P <cores>).
 # Run by hand on an otherwise idle machine; it reports figures and never fails on them.
 set -euo pipefail
 
@@ -58,7 +60,7 @@ ffmpeg_one() {
 lame_one() {
     lame --quiet -b 128 --cbr -q 9 --nores -m s --noreplaygain --resample 44.1 "$1" "$2"
 }
-# How people use these tools on a folder: one process per file, one after another.
+# How people use these tools on a folder: one process per file, one after another ...
 convert_each() {
     local converter=$1 out=$2 source
     shift 2
@@ -66,7 +68,15 @@ convert_each() {
         "$converter" "$source" "$out/$(basename "${source%.*}").mp3"
     done
 }
-export -f sox_one ffmpeg_one lame_one convert_each
+# ... or, to use every core, one process per file with `jobs` of them at once, in list order.
+convert_parallel() {
+    local converter=$1 out=$2 jobs=$3
+    shift 3
+    # shellcheck disable=SC2016
+    printf '%s\0' "$@" | xargs -0 -n 1 -P "$jobs" \
+        bash -c '"$1" "$3" "$2/$(basename "${3%.*}").mp3"' convert_one "$converter" "$out"
+}
+export -f sox_one ffmpeg_one lame_one convert_each convert_parallel
 
 # Music-like and different on each channel: noise beds, two tones and two slow sweeps under slow
 # tremolos. -R makes every run of the script produce the same corpus.
@@ -103,19 +113,22 @@ audio_seconds() {
     soxi -D "$@" | awk '{ total += $1 } END { printf "%.3f", total }'
 }
 
-# Runs one tool over the files into a fresh folder under /usr/bin/time, and sets wall (seconds, taken
-# around it with nanosecond resolution), cpu (user + system seconds) and kib (its peak RSS: on Linux the
-# largest of the process and every child it waited for, so a loop's peak is its largest conversion).
-# CPU above wall shows the stages overlapping on the second core.
+# Runs one tool over the files into a fresh folder under /usr/bin/time, `jobs` files at a time, and sets
+# wall (seconds, taken around it with nanosecond resolution), cpu (user + system seconds) and kib (its
+# peak RSS: on Linux the largest of the process and every child it waited for, so a loop's peak is its
+# largest conversion). CPU above wall shows the stages or the files overlapping on further cores.
 measure() {
-    local tool=$1 out=$2
-    shift 2
+    local tool=$1 jobs=$2 out=$3
+    shift 3
     local -a command
     if [[ $tool == quorbel ]]; then
         # Quorbel converts all the files in one batch, with its settings in a throwaway home.
-        command=(env -u XDG_CONFIG_HOME HOME="$work/home" "$quorbel" -o "$out" -r 44100 -c auto -b 128 "$@")
-    else
+        command=(env -u XDG_CONFIG_HOME HOME="$work/home" "$quorbel" -o "$out" -r 44100 -c auto -b 128 -j "$jobs"
+            "$@")
+    elif ((jobs == 1)); then
         command=(bash -c 'convert_each "$@"' convert_each "${tool}_one" "$out" "$@")
+    else
+        command=(bash -c 'convert_parallel "$@"' convert_parallel "${tool}_one" "$out" "$jobs" "$@")
     fi
     rm -rf "$out"
     mkdir -p "$out"
@@ -139,6 +152,7 @@ measure() {
     fi
 }
 
+# One file at a time: Quorbel with one job, the others one process after another.
 tools=(quorbel sox ffmpeg lame)
 declare -A best_wall best_cpu peak_kib
 results=()
@@ -154,7 +168,7 @@ for name in long44 long48 batch; do
     # Tools take turns within each round, so that a passing load spike spreads over all of them.
     for ((round = 0; round < repeats; ++round)); do
         for tool in "${tools[@]}"; do
-            measure "$tool" "$work/out/$tool" "${files[@]}"
+            measure "$tool" 1 "$work/out/$tool" "${files[@]}"
             if [[ -z ${best_wall[$tool]} ]] || awk -v a="$wall" -v b="${best_wall[$tool]}" 'BEGIN { exit !(a < b) }'; then
                 best_wall[$tool]=$wall
                 best_cpu[$tool]=$cpu
@@ -186,10 +200,105 @@ for name in long44 long48 batch; do
     verdicts+=("$name: Quorbel $speed; $memory")
 done
 
+# All cores: the whole corpus, the two long files first so that no tool is left with a long file on one
+# core at the end, as one Quorbel batch with 1, 2 and <cores> jobs and as sox and lame with <cores>
+# processes at once. With 2 cores, -j 2 is the all-core run and is measured once.
+cores=$(nproc)
+files=("$corpus/long44/long44.wav" "$corpus/long48/long48.wav" "$corpus"/batch/*.wav)
+seconds=$(audio_seconds "${files[@]}")
+quorbel_jobs=(1)
+if ((cores > 1)); then
+    quorbel_jobs+=(2)
+fi
+if ((cores > 2)); then
+    quorbel_jobs+=("$cores")
+fi
+runs=()
+for jobs in "${quorbel_jobs[@]}"; do
+    runs+=("quorbel $jobs")
+done
+runs+=("sox $cores" "lame $cores")
+echo "Converting all: ${#files[@]} files, ${seconds} s of audio, on $cores cores, best of $repeats ..."
+declare -A all_wall all_cpu all_kib
+for run in "${runs[@]}"; do
+    all_wall[$run]=""
+    all_kib[$run]=0
+done
+for ((round = 0; round < repeats; ++round)); do
+    for run in "${runs[@]}"; do
+        read -r tool jobs <<<"$run"
+        measure "$tool" "$jobs" "$work/out/all" "${files[@]}"
+        if [[ -z ${all_wall[$run]} ]] || awk -v a="$wall" -v b="${all_wall[$run]}" 'BEGIN { exit !(a < b) }'; then
+            all_wall[$run]=$wall
+            all_cpu[$run]=$cpu
+        fi
+        if ((kib > all_kib[$run])); then
+            all_kib[$run]=$kib
+        fi
+    done
+done
+rm -rf "$work/out"
+
+# Quorbel on all cores beside each peer on all cores, and each Quorbel run beside its own -j 1.
+all_quorbel="quorbel $cores"
+all_results=()
+for run in "${runs[@]}"; do
+    read -r tool jobs <<<"$run"
+    if [[ $tool == quorbel ]]; then
+        label="quorbel -j $jobs"
+        ratio=-
+        speedup=$(awk -v one="${all_wall[quorbel 1]}" -v w="${all_wall[$run]}" 'BEGIN { printf "%.2f", one / w }')
+    else
+        label="$tool -P $jobs"
+        ratio=$(awk -v q="${all_wall[$all_quorbel]}" -v w="${all_wall[$run]}" 'BEGIN { printf "%.2f", q / w }')
+        speedup=-
+    fi
+    all_results+=("$(awk -v t="$label" -v w="${all_wall[$run]}" -v u="${all_cpu[$run]}" -v s="$seconds" \
+        -v r="$ratio" -v x="$speedup" -v k="${all_kib[$run]}" \
+        'BEGIN { printf "%-15s %7.2f %7.2f %11.1f %13s %9s %8.1f", t, w, u, s / w, r, x, k / 1024 }')")
+done
+slower=()
+for peer in sox lame; do
+    if ! awk -v q="${all_wall[$all_quorbel]}" -v w="${all_wall[$peer $cores]}" 'BEGIN { exit !(q < w) }'; then
+        slower+=("$peer")
+    fi
+done
+speed="faster than each of sox and lame with $cores processes"
+if ((${#slower[@]} == 0)); then
+    all_verdicts=("all cores: Quorbel -j $cores $speed: yes")
+else
+    all_verdicts=("all cores: Quorbel -j $cores $speed: NO, not faster than ${slower[*]}")
+fi
+if ((cores > 1)); then
+    all_verdicts+=("$(awk -v one="${all_wall[quorbel 1]}" -v w="${all_wall[$all_quorbel]}" -v n="$cores" 'BEGIN {
+        printf "all cores: Quorbel -j %d speed-up over its own -j 1: %.2f, at least 1.4: %s",
+            n, one / w, (one / w >= 1.4 ? "yes" : "NO") }')")
+fi
+# One job stays under 24 MB; each further job adds at most its two 4 MB rings and 1 MB.
+all_verdicts+=("$(awk -v k="${all_kib[quorbel 1]}" 'BEGIN {
+    printf "all cores: peak memory with -j 1: %.1f MB, under 24 MB: %s", k / 1024, (k < 24 * 1024 ? "yes" : "NO") }')")
+for jobs in "${quorbel_jobs[@]:1}"; do
+    all_verdicts+=("$(awk -v one="${all_kib[quorbel 1]}" -v k="${all_kib[quorbel $jobs]}" -v n="$jobs" 'BEGIN {
+        printf "all cores: peak memory with -j %d: %.1f MB, %+.1f MB over -j 1, at most %d MB (9 MB a further job): %s",
+            n, k / 1024, (k - one) / 1024, 9 * (n - 1), (k - one <= 9 * 1024 * (n - 1) ? "yes" : "NO") }')")
+done
+
 echo
-echo "$(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg); best wall time of $repeats run(s)"
+echo "$cores cores, load average $(cut -d' ' -f1-3 /proc/loadavg); best wall time of $repeats run(s)"
+echo "One file at a time (quorbel-convert -j 1; sox, ffmpeg and lame one process after another):"
 printf '%-7s %-8s %7s %7s %11s %13s %8s\n' corpus tool "wall s" "cpu s" x-realtime "quorbel/tool" "peak MB"
 printf '%s\n' "${results[@]}"
 echo
 printf '%s\n' "${verdicts[@]}"
+echo
+echo "All cores, the whole corpus (${#files[@]} files, ${seconds} s of audio); quorbel/tool is Quorbel -j $cores's wall"
+echo "time over the tool's, speed-up a Quorbel run's over its own -j 1:"
+printf '%-15s %7s %7s %11s %13s %9s %8s\n' run "wall s" "cpu s" x-realtime "quorbel/tool" speed-up "peak MB"
+printf '%s\n' "${all_results[@]}"
+case $cores in
+1) echo "(1 core: -j 1 is the all-core run)" ;;
+2) echo "(2 cores: -j 2 is the all-core run, measured once)" ;;
+esac
+echo
+printf '%s\n' "${all_verdicts[@]}"
 echo "(sox encodes joint stereo with the bit reservoir: its mp3 writer takes only -C bit rate and quality)"

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# One quorbel-convert batch over 500 short WAV files of mixed formats, with the process's resident memory
-# sampled every 100 ms, then every MP3 decoded. Run by hand; it prints figures and fails only when a file
-# is missing, does not decode, or the batch does not end as converted.
+# One quorbel-convert batch over 500 short WAV files of mixed formats, one job by default, with the
+# process's resident memory sampled every 100 ms, then every MP3 decoded. Run by hand; it prints figures
+# and fails only when a file is missing, does not decode, or the batch does not end as converted.
 set -euo pipefail
 
 usage() {
     cat <<EOF
-Usage: $(basename "$0") [-n FILES] [-x TIMES] [-s SEED] [-k]
+Usage: $(basename "$0") [-n FILES] [-x TIMES] [-j JOBS] [-s SEED] [-k]
   -n FILES  how many WAV files to generate and convert (default 500)
   -x TIMES  list every file this many times in the one batch, for a longer soak without more
             generating; the repeats are written as "name (2).mp3" and so on (default 1)
+  -j JOBS   files converted at once, passed to quorbel-convert as -j (default 1)
   -s SEED   seed of the corpus (default 1); the same seed gives the same files
   -k        keep the work folder and print its path
 Environment: QUORBEL_BUILD_DIR, the build folder holding bin/quorbel-convert (default <repo>/build).
@@ -18,12 +19,14 @@ EOF
 
 count=500
 times=1
+jobs=1
 seed=1
 keep=0
-while getopts "n:x:s:kh" option; do
+while getopts "n:x:j:s:kh" option; do
     case $option in
     n) count=$OPTARG ;;
     x) times=$OPTARG ;;
+    j) jobs=$OPTARG ;;
     s) seed=$OPTARG ;;
     k) keep=1 ;;
     h) usage; exit 0 ;;
@@ -31,7 +34,8 @@ while getopts "n:x:s:kh" option; do
     esac
 done
 shift $((OPTIND - 1))
-if [[ $# -ne 0 || ! $count =~ ^[1-9][0-9]*$ || ! $times =~ ^[1-9][0-9]*$ || ! $seed =~ ^[0-9]+$ ]]; then
+if [[ $# -ne 0 || ! $count =~ ^[1-9][0-9]*$ || ! $times =~ ^[1-9][0-9]*$ || ! $jobs =~ ^[1-9][0-9]*$ ||
+    ! $seed =~ ^[0-9]+$ ]]; then
     usage >&2
     exit 2
 fi
@@ -91,11 +95,12 @@ for ((round = 0; round < times; ++round)); do
     batch+=("${sources[@]}")
 done
 total=${#batch[@]}
-echo "Converting $total files in one batch, sampling VmRSS every 100 ms ..."
+echo "Converting $total files in one batch with $jobs job(s), sampling VmRSS every 100 ms ..."
 log=$work/convert.log
 : >"$log"
 start=$EPOCHREALTIME
-env -u XDG_CONFIG_HOME HOME="$work/home" "$quorbel" -o "$work/out" -r auto -c auto -b 128 "${batch[@]}" >"$log" 2>&1 &
+env -u XDG_CONFIG_HOME HOME="$work/home" "$quorbel" -o "$work/out" -r auto -c auto -b 128 -j "$jobs" \
+    "${batch[@]}" >"$log" 2>&1 &
 pid=$!
 # One line per sample: milliseconds since the start, VmRSS in kB, files converted so far. Builtins only
 # (but sleep), so that the interval stays near 100 ms: the log is followed through an open descriptor,

@@ -1,11 +1,13 @@
-// Pause, resume and cancel at random moments, cycle after cycle: each cycle runs a batch of three short
+// Pause, resume and cancel at random moments, cycle after cycle: each cycle runs a batch of a few short
 // files on the batch thread as the windows do, pauses and resumes it, cancels it, waits for the workers,
 // and then judges every MP3 it left by what the reference decoder hears and by the log.
 //
-//   pause_cancel_soak [SEED [CYCLES]]     (a random seed and 100 cycles by default)
+//   pause_cancel_soak [-j JOBS] [SEED [CYCLES]]     (one job, a random seed and 100 cycles by default)
 //
-// The same seed replays the same schedule of files, pauses and cancels; where they land in the batch
-// still depends on the machine's speed. Exits 1 on any failure.
+// A batch has three files, or JOBS + 2 with more than one job, so that a cancel can catch every pipeline
+// within a file and one of them on its second. The same seed and job count replay the same
+// schedule of files, pauses and cancels; where they land in the batch still depends on the machine's
+// speed. Exits 1 on any failure.
 #include "core/batch/batch_driver.h"
 #include "core/batch/task_builder.h"
 #include "core/engine/mp3_encoder.h"
@@ -25,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <random>
@@ -35,7 +38,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::duration<double, std::milli>;
 
-constexpr int kFilesPerCycle = 3;
 constexpr std::uint32_t kStopTimeoutMs = 30000;
 const QString kStatusOk = QStringLiteral("Converting status: OK.");
 const QString kStatusError = QStringLiteral("Converting status: ERROR.");
@@ -59,6 +61,8 @@ struct Totals {
     int completeMp3 = 0;
     int partialMp3 = 0;
     int cancelledBeforeFile = 0;  // the cancel came before the encoder had created the file
+    int cancelledSeveral = 0;  // the cancel ended more than one file within its conversion
+    int mostCancelledAtOnce = 0;
     double maxStopMs = 0;
 };
 
@@ -111,8 +115,10 @@ QString LogText(const CRecordingBatchState& state)
 }
 
 // Everything the cycle left must be explained by the log, and every MP3 must decode and carry its tag.
+// The log's blocks come in list order, so the n-th destination is the n-th task's.
 QStringList Judge(const CRecordingBatchState& state, const QString& folder, Totals& totals)
 {
+    const auto files = static_cast<qsizetype>(state.m_tasks.size());
     QStringList problems;
     QStringList destinations;
     QStringList statuses;
@@ -129,9 +135,17 @@ QStringList Judge(const CRecordingBatchState& state, const QString& folder, Tota
     if (destinations.size() != statuses.size())
         problems.append(
             QStringLiteral("%1 destinations but %2 status lines").arg(destinations.size()).arg(statuses.size()));
-    if (statuses.count(kStatusError) > 1 || (statuses.contains(kStatusError) && statuses.last() != kStatusError))
+    // A cancel ends the files being converted, at most one per pipeline. With one pipeline that is the last
+    // file logged; with several, a later file may have ended before the cancel while an earlier one ran.
+    const qsizetype errors = statuses.count(kStatusError);
+    if (errors > std::min<qsizetype>(state.m_nJobs, files))
+        problems.append(QStringLiteral("%1 error statuses with %2 jobs").arg(errors).arg(state.m_nJobs));
+    if (state.m_nJobs == 1 && errors > 0 && statuses.last() != kStatusError)
         problems.append(QStringLiteral("an error status that is not the last one"));
-    if (state.DoneCount() == 1 && (statuses.size() != kFilesPerCycle || statuses.contains(kStatusError)))
+    if (errors > 1)
+        ++totals.cancelledSeveral;
+    totals.mostCancelledAtOnce = std::max(totals.mostCancelledAtOnce, static_cast<int>(errors));
+    if (state.DoneCount() == 1 && (statuses.size() != files || errors > 0))
         problems.append(QStringLiteral("done without every file converted"));
     if (state.DoneCount() > 1)
         problems.append(QStringLiteral("done posted %1 times").arg(state.DoneCount()));
@@ -185,10 +199,12 @@ double SecondsOfAudio(const std::vector<const SourceFile*>& files)
     return seconds;
 }
 
-std::unique_ptr<CRecordingBatchState> NewBatch(const std::vector<const SourceFile*>& files, const QString& folder)
+std::unique_ptr<CRecordingBatchState> NewBatch(const std::vector<const SourceFile*>& files, const QString& folder,
+                                               int jobs)
 {
     g_encoderSettings.DesDir = folder + u'/';
     auto state = std::make_unique<CRecordingBatchState>();
+    state->m_nJobs = jobs;
     for (const SourceFile* file : files) {
         state->m_tasks.push_back(BuildConversionTask(file->path, QFileInfo(file->path).fileName(), file->info));
         state->m_nBatchSamplesTotal += state->m_tasks.back().m_nTotalSamples;
@@ -216,8 +232,9 @@ bool WaitForProgress(CRecordingBatchState& state, double fraction)
     return true;
 }
 
-// Waits for the batch thread and the last file's stage threads; a worker that does not stop is a hang,
-// after which nothing can be freed safely, so the program ends there.
+// Waits for the batch thread and the first pipeline's stage threads (the batch thread itself waits for
+// those of the further pipelines); a worker that does not stop is a hang, after which nothing can be freed
+// safely, so the program ends there.
 double StopAndWait(CRecordingBatchState& state, int cycle)
 {
     const auto cancelled = Clock::now();
@@ -242,13 +259,26 @@ double StopAndWait(CRecordingBatchState& state, int cycle)
 
 int main(int argc, char** argv)
 {
-    const std::uint64_t seed = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : std::random_device{}();
-    const int cycles = argc > 2 ? std::atoi(argv[2]) : 100;
-    if (argc > 3 || cycles <= 0) {
-        std::fprintf(stderr, "usage: pause_cancel_soak [SEED [CYCLES]]\n");
+    int jobs = 1;
+    std::vector<const char*> arguments;
+    bool usable = true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-j") == 0 && i + 1 < argc)
+            jobs = std::atoi(argv[++i]);
+        else if (argv[i][0] == '-')
+            usable = false;
+        else
+            arguments.push_back(argv[i]);
+    }
+    const std::uint64_t seed = !arguments.empty() ? std::strtoull(arguments[0], nullptr, 10) : std::random_device{}();
+    const int cycles = arguments.size() > 1 ? std::atoi(arguments[1]) : 100;
+    if (!usable || arguments.size() > 2 || cycles <= 0 || jobs < 1 || jobs > 256) {
+        std::fprintf(stderr, "usage: pause_cancel_soak [-j JOBS] [SEED [CYCLES]]\n");
         return 2;
     }
-    std::printf("seed %llu, %d cycles\n", static_cast<unsigned long long>(seed), cycles);
+    const int filesPerCycle = std::max(3, jobs + 2);
+    std::printf("seed %llu, %d cycles, %d job(s), %d files a batch\n", static_cast<unsigned long long>(seed), cycles,
+                jobs, filesPerCycle);
     std::fflush(stdout);
     std::mt19937_64 random(seed);
     const auto uniform = [&random](double from, double to) {
@@ -277,7 +307,7 @@ int main(int argc, char** argv)
         all.push_back(&source);
     {
         const QString folder = root.filePath(QStringLiteral("uncancelled"));
-        auto state = NewBatch(all, folder);
+        auto state = NewBatch(all, folder, jobs);
         const auto start = Clock::now();
         StartBatch(*state, 0);
         state->m_pBatchThread.Get()->Wait(kStopTimeoutMs);
@@ -295,10 +325,10 @@ int main(int argc, char** argv)
     for (int cycle = 1; cycle <= cycles; ++cycle) {
         // Repeats are welcome: a second copy of a file takes the "name (2).mp3" path.
         std::vector<const SourceFile*> files;
-        for (int i = 0; i < kFilesPerCycle; ++i)
+        for (int i = 0; i < filesPerCycle; ++i)
             files.push_back(&sources[std::uniform_int_distribution<std::size_t>(0, sources.size() - 1)(random)]);
         const QString folder = root.filePath(QStringLiteral("out/%1").arg(cycle, 3, 10, QChar(u'0')));
-        auto state = NewBatch(files, folder);
+        auto state = NewBatch(files, folder, jobs);
 
         // Moments are points of the batch's progress (samples encoded), so that they spread over the
         // whole batch whatever the pauses cost; beyond 1 the cancel comes after the batch has ended. A few
@@ -306,10 +336,10 @@ int main(int argc, char** argv)
         double cancelAt = uniform(0, 1.15);
         // Some cancels come the moment a file has ended, to catch the next file in its first moments.
         const int cancelAfterFile = std::bernoulli_distribution(0.2)(random)
-            ? std::uniform_int_distribution<int>(1, kFilesPerCycle - 1)(random)
+            ? std::uniform_int_distribution<int>(1, filesPerCycle - 1)(random)
             : 0;
         if (cancelAfterFile > 0)
-            cancelAt = static_cast<double>(cancelAfterFile) / kFilesPerCycle;
+            cancelAt = static_cast<double>(cancelAfterFile) / filesPerCycle;
         std::vector<double> pauseAt(std::uniform_int_distribution<std::size_t>(0, 3)(random));
         for (double& at : pauseAt)
             at = uniform(0, std::min(cancelAt, 1.0));
@@ -387,8 +417,8 @@ int main(int argc, char** argv)
     DestroySampleRings();
 
     const double seconds = std::chrono::duration<double>(Clock::now() - runStart).count();
-    std::printf("\nseed %llu: %d cycles, %d failed, %.1f s\n", static_cast<unsigned long long>(seed), totals.cycles,
-                totals.failures, seconds);
+    std::printf("\nseed %llu, %d job(s): %d cycles, %d failed, %.1f s\n", static_cast<unsigned long long>(seed), jobs,
+                totals.cycles, totals.failures, seconds);
     std::printf(
         "batches finished before the cancel: %d; cancelled within a file: %d, between files: %d; of the cancels, "
         "%d came while paused and %d the moment a file had ended; pauses: %d\n",
@@ -397,6 +427,9 @@ int main(int argc, char** argv)
     std::printf("MP3 files checked: %d complete, %d partial (%d of them without a decoded frame); cancels before the "
                 "encoder had created its file: %d\n",
                 totals.completeMp3, totals.partialMp3, totals.emptyPartials, totals.cancelledBeforeFile);
+    if (jobs > 1)
+        std::printf("cancels that ended several files within their conversion: %d (at most %d at once)\n",
+                    totals.cancelledSeveral, totals.mostCancelledAtOnce);
     std::printf("longest wait from the cancel to the end of the batch thread: %.1f ms\n", totals.maxStopMs);
     return totals.failures == 0 ? 0 : 1;
 }
