@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QtEndian>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <cmath>
 
 namespace {
 
@@ -87,7 +90,16 @@ INSTANTIATE_TEST_SUITE_P(
                               "unknown bit rate '100'"},
                     UsageCase{"unknown_channels",
                               {QStringLiteral("-c"), QStringLiteral("quad"), QStringLiteral("<dir>/tone.wav")},
-                              "unknown channel mode 'quad'"}),
+                              "unknown channel mode 'quad'"},
+                    UsageCase{"no_jobs",
+                              {QStringLiteral("-j"), QStringLiteral("0"), QStringLiteral("<dir>/tone.wav")},
+                              "jobs must be a whole number from 1 to 256, not '0'"},
+                    UsageCase{"too_many_jobs",
+                              {QStringLiteral("--jobs"), QStringLiteral("257"), QStringLiteral("<dir>/tone.wav")},
+                              "jobs must be a whole number from 1 to 256, not '257'"},
+                    UsageCase{"jobs_not_a_number",
+                              {QStringLiteral("-j"), QStringLiteral("all"), QStringLiteral("<dir>/tone.wav")},
+                              "jobs must be a whole number from 1 to 256, not 'all'"}),
     [](const testing::TestParamInfo<UsageCase>& row) { return std::string(row.param.name); });
 
 TEST_F(ConvertCli, ConvertsWithOptionsAndPrintsTheNumberedLog)
@@ -105,6 +117,56 @@ TEST_F(ConvertCli, ConvertsWithOptionsAndPrintsTheNumberedLog)
     EXPECT_EQ(decoded.rate, 22050);
     EXPECT_EQ(decoded.channels, 1);
     EXPECT_EQ(Mp3BitrateKbps(mp3), 64);
+}
+
+// The log of several jobs is the log of one: the same numbered lines in the same order, only the times differ.
+TEST_F(ConvertCli, SeveralJobsPrintTheLogOfOne)
+{
+    QStringList sources;
+    const double seconds[] = {20.0, 0.5, 1.0, 0.25};
+    for (std::size_t i = 0; i < std::size(seconds); ++i) {
+        sources.append(Path(QStringLiteral("%1.wav").arg(i)));
+        WriteToneFile(sources.last(), 44100, {{1000, 0.5}, {700, 0.5}}, seconds[i]);
+    }
+    // Each run into a folder of its own, named after its job count.
+    const auto logOf = [this, &sources](const QString& jobs) {
+        const Result result =
+            Convert(QStringList{QStringLiteral("-j"), jobs, QStringLiteral("-o"), QStringLiteral("<dir>/out-") + jobs} +
+                    sources);
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        // "NNN  HH:MM:SS  text": the clock and the measured figures vary from run to run.
+        static const QRegularExpression clock(QStringLiteral(R"(^(\d{3})  \d\d:\d\d:\d\d  )"));
+        static const QRegularExpression figures(QStringLiteral(R"(\d+\.\d\d(?= secs|x))"));
+        QStringList lines = result.out.split(u'\n', Qt::SkipEmptyParts);
+        for (QString& line : lines) {
+            line.replace(clock, QStringLiteral("\\1 ")).replace(figures, QStringLiteral("N"));
+            line.replace(Path(QStringLiteral("out-") + jobs), QStringLiteral("<out>"));
+        }
+        return lines.join(u'\n').toStdString();
+    };
+    const std::string one = logOf(QStringLiteral("1"));
+    EXPECT_EQ(std::count(one.begin(), one.end(), '\n'), 4 * 6 + 2) << one;
+    EXPECT_EQ(logOf(QStringLiteral("3")), one);
+    for (std::size_t i = 0; i < std::size(seconds); ++i)
+        EXPECT_EQ(DecodeMp3(Path(QStringLiteral("out-3/%1.mp3").arg(i))).Frames(), std::llround(44100 * seconds[i]));
+}
+
+TEST_F(ConvertCli, QuietPrintsOnlyErrors)
+{
+    const Result converted = Convert(
+        {QStringLiteral("-q"), QStringLiteral("-o"), QStringLiteral("<dir>/out"), QStringLiteral("<dir>/tone.wav")});
+    EXPECT_EQ(converted.exitCode, 0);
+    EXPECT_EQ(converted.out, QString());
+    EXPECT_TRUE(DecodeMp3(Path(QStringLiteral("out/tone.mp3"))).ok);
+
+    QFile(Path(QStringLiteral("blocked"))).open(QIODevice::WriteOnly);
+    const Result failed = Convert({QStringLiteral("--quiet"), QStringLiteral("-o"), QStringLiteral("<dir>/blocked/out"),
+                                   QStringLiteral("<dir>/tone.wav")});
+    EXPECT_EQ(failed.exitCode, 1);
+    const QStringList lines = failed.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << failed.out.toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("Fail to create folder %1/blocked/out !").arg(m_dir.path())))
+        << lines[0].toStdString();
 }
 
 TEST_F(ConvertCli, StoredSettingsApplyUnlessOverridden)
