@@ -114,6 +114,34 @@ void AddLibraryEffect(sox_effects_chain_t* chain, const char* name, unsigned arg
     AddEffect(chain, effect, signal, requested);
 }
 
+// The chain from the task's source format to its output: channels, rate, lowpass and highpass between the
+// pipeline's two rings. A channel or rate change the task does not need is left out.
+Chain BuildChain(const CConversionTask& task, CPipeline& pipeline)
+{
+    // Looking an effect up fills libsox's shared usage texts on first use, without a lock: two pipelines
+    // building their chains at once overran those buffers. Chains flow side by side; only setup takes turns.
+    static std::mutex setupMutex;
+    const std::lock_guard lock(setupMutex);
+    const sox_encodinginfo_t encoding{SOX_ENCODING_SIGN2, 32,       0, sox_option_no, sox_option_no,
+                                      sox_option_no,      sox_false};
+    sox_signalinfo_t signal{static_cast<sox_rate_t>(task.m_nSourceRate), task.m_nSourceChannels, 32, SOX_IGNORE_LENGTH,
+                            nullptr};
+    const sox_signalinfo_t requested = signal;
+    Chain chain(sox_create_effects_chain(&encoding, &encoding));
+    if (!chain)
+        throw std::runtime_error("sox_create_effects_chain");
+
+    AddPipelineEnd(chain.get(), kInputHandler, pipeline, &signal, &signal);
+    if (task.m_nTargetChannels != task.m_nSourceChannels)
+        AddLibraryEffect(chain.get(), "channels", task.m_nTargetChannels, &signal, &requested);
+    if (task.m_nTargetRate != task.m_nSourceRate)
+        AddLibraryEffect(chain.get(), "rate", task.m_nTargetRate, &signal, &requested);
+    AddLibraryEffect(chain.get(), "lowpass", 7000, &signal, &requested);
+    AddLibraryEffect(chain.get(), "highpass", 100, &signal, &requested);
+    AddPipelineEnd(chain.get(), kOutputHandler, pipeline, &signal, &requested);
+    return chain;
+}
+
 }  // namespace
 
 int CConversionTask::RunEffects(CPipeline& pipeline)
@@ -124,24 +152,7 @@ int CConversionTask::RunEffects(CPipeline& pipeline)
         // A request of no whole frame would read as the end of the data: refuse rather than write nothing.
         if (m_nSourceChannels == 0 || m_nSourceChannels > sox_get_globals()->bufsiz)
             throw std::runtime_error("channels");
-        const sox_encodinginfo_t encoding{SOX_ENCODING_SIGN2, 32,       0, sox_option_no, sox_option_no,
-                                          sox_option_no,      sox_false};
-        sox_signalinfo_t signal{static_cast<sox_rate_t>(m_nSourceRate), m_nSourceChannels, 32, SOX_IGNORE_LENGTH,
-                                nullptr};
-        const sox_signalinfo_t requested = signal;
-        const Chain chain(sox_create_effects_chain(&encoding, &encoding));
-        if (!chain)
-            throw std::runtime_error("sox_create_effects_chain");
-
-        AddPipelineEnd(chain.get(), kInputHandler, pipeline, &signal, &signal);
-        if (m_nTargetChannels != m_nSourceChannels)
-            AddLibraryEffect(chain.get(), "channels", m_nTargetChannels, &signal, &requested);
-        if (m_nTargetRate != m_nSourceRate)
-            AddLibraryEffect(chain.get(), "rate", m_nTargetRate, &signal, &requested);
-        AddLibraryEffect(chain.get(), "lowpass", 7000, &signal, &requested);
-        AddLibraryEffect(chain.get(), "highpass", 100, &signal, &requested);
-        AddPipelineEnd(chain.get(), kOutputHandler, pipeline, &signal, &requested);
-
+        const Chain chain = BuildChain(*this, pipeline);
         platform::StartWorker(pipeline.State().m_pEncoderThread, [this, &pipeline] { RunEncoder(pipeline); });
         sox_flow_effects(chain.get(), nullptr, nullptr);
     } catch (...) {

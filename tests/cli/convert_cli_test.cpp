@@ -151,6 +151,23 @@ TEST_F(ConvertCli, SeveralJobsPrintTheLogOfOne)
         EXPECT_EQ(DecodeMp3(Path(QStringLiteral("out-3/%1.mp3").arg(i))).Frames(), std::llround(44100 * seconds[i]));
 }
 
+// The pipelines build their first effects chains at the same moment of a fresh process, where libsox fills
+// tables it shares; a start that corrupts memory there aborts only now and then, so it is started often.
+TEST_F(ConvertCli, FreshStartsWithSeveralJobsConvertCleanly)
+{
+    QStringList arguments{QStringLiteral("-q"), QStringLiteral("-j"), QStringLiteral("4"), QStringLiteral("-r"),
+                          QStringLiteral("16000")};
+    for (int file = 0; file < 4; ++file) {
+        arguments.append(Path(QStringLiteral("%1.wav").arg(file)));
+        WriteToneFile(arguments.last(), 22050, {{500, 0.5}}, 0.1);
+    }
+    for (int run = 0; run < 20; ++run) {
+        const Result result =
+            Convert(QStringList{QStringLiteral("-o"), QStringLiteral("<dir>/out%1").arg(run)} + arguments);
+        ASSERT_EQ(result.exitCode, 0) << "run " << run << ": " << result.err.toStdString();
+    }
+}
+
 TEST_F(ConvertCli, QuietPrintsOnlyErrors)
 {
     const Result converted = Convert(
