@@ -16,7 +16,12 @@ class RingBuffer {
     static_assert(Readers >= 1);
 
 public:
-    explicit RingBuffer(std::uint32_t capacity) : m_pData(std::make_unique<T[]>(capacity)), m_nSize(capacity) {}
+    // Left uninitialised: a slot is always written before it is read, and pages a short file never reaches
+    // are then never touched, so they cost no memory.
+    explicit RingBuffer(std::uint32_t capacity)
+        : m_pData(std::make_unique_for_overwrite<T[]>(capacity)), m_nSize(capacity)
+    {
+    }
     virtual ~RingBuffer() = default;
 
     RingBuffer(const RingBuffer&) = delete;
