@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <malloc.h>
 #include <sndfile.h>
 
 #include <algorithm>
@@ -125,6 +126,9 @@ void StopOnInterrupt(int)
 
 int main(int argc, char** argv)
 {
+    // The stages allocate only as a file starts and ends. An allocator arena for each of the many short-lived
+    // stage threads would keep their freed memory apart and let the footprint grow with the job count.
+    mallopt(M_ARENA_MAX, 2);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorbel-convert"));
 
