@@ -2,6 +2,8 @@
 
 #include "core/engine/batch_state.h"
 
+#include <utility>
+
 COrderedLog::COrderedLog(CBatchState& batch, std::size_t blocks) : m_batch(batch), m_blocks(blocks) {}
 
 void COrderedLog::Post(std::size_t block, const QString& line, int level)
@@ -20,10 +22,9 @@ void COrderedLog::End(std::size_t block)
     while (m_nHead < m_blocks.size() && m_blocks[m_nHead].bEnded) {
         if (++m_nHead == m_blocks.size())
             break;
-        // The next block now passes on: first what it has held.
-        Block& next = m_blocks[m_nHead];
-        for (const auto& [line, level] : next.held)
+        // The next block now passes on: first what it has held, whose storage goes with it, so that a batch
+        // of many files keeps none of it.
+        for (const auto& [line, level] : std::exchange(m_blocks[m_nHead].held, {}))
             m_batch.PostLog(line, level);
-        next.held.clear();
     }
 }
