@@ -2,8 +2,13 @@
 
 #include "core/platform/native_path.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <cerrno>
+#include <algorithm>
 #include <climits>
+#include <set>
 #include <string>
 
 #include <sys/stat.h>
@@ -51,4 +56,30 @@ int CreateFolderPath(const QString& path)
         if (cut == std::string::npos)
             cut = end;
     }
+}
+
+namespace {
+
+void CollectWavFiles(const QString& folder, std::set<QString>& seenFolders, QStringList& files)
+{
+    if (!seenFolders.insert(QFileInfo(folder).canonicalFilePath()).second)
+        return;
+    const QDir dir(folder);
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot)) {
+        if (entry.isDir())
+            CollectWavFiles(entry.filePath(), seenFolders, files);
+        else if (entry.isFile() && entry.suffix().compare(QStringLiteral("wav"), Qt::CaseInsensitive) == 0)
+            files.append(entry.filePath());
+    }
+}
+
+}  // namespace
+
+QStringList FindWavFiles(const QString& folder)
+{
+    std::set<QString> seenFolders;
+    QStringList files;
+    CollectWavFiles(folder, seenFolders, files);
+    std::sort(files.begin(), files.end());
+    return files;
 }

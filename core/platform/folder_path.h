@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Creates the folder and whichever of its parents are missing. 1 when the folder exists afterwards.
 int CreateFolderPath(const QString& path);
+
+// The WAV files (".wav" in any letter case) in `folder` and in all its sub-folders, sorted by path. A link to
+// a folder is followed once: a folder reached again, through a loop or a second link, is not read again.
+QStringList FindWavFiles(const QString& folder);

@@ -77,4 +77,21 @@ TEST_F(FolderPath, EmptyPathFails)
     EXPECT_EQ(CreateFolderPath(QString()), 0);
 }
 
+// A tree with every kind of entry a scan meets: WAV files in any letter case at every depth, other files, a
+// link back up the tree and a second link to a folder already read.
+TEST_F(FolderPath, FindsTheWavFilesOfEveryFolderOnceInPathOrder)
+{
+    for (const char* folder : {"disc 2", "disc 1/extra"})
+        ASSERT_TRUE(QDir().mkpath(PathOf(QString::fromUtf8(folder))));
+    for (const char* file : {"disc 2/track.wav", "disc 1/track.WAV", "disc 1/extra/bonus.Wav", "disc 1/notes.txt",
+                             "disc 1/wav", "cover.wav.jpg"})
+        QFile(PathOf(QString::fromUtf8(file))).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(m_dir.path(), PathOf(QStringLiteral("disc 1/extra/loop"))));
+    ASSERT_TRUE(QFile::link(PathOf(QStringLiteral("disc 2")), PathOf(QStringLiteral("disc 3"))));
+
+    const QStringList expected{PathOf(QStringLiteral("disc 1/extra/bonus.Wav")),
+                               PathOf(QStringLiteral("disc 1/track.WAV")), PathOf(QStringLiteral("disc 2/track.wav"))};
+    EXPECT_EQ(FindWavFiles(m_dir.path()), expected);
+}
+
 }  // namespace
