@@ -139,6 +139,7 @@ int main(int argc, char** argv)
         "Exit status: 0 when every file was converted, 1 when a file was skipped or the batch ended on an error, "
         "2 on bad usage."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Write the MP3 files into <dir>."), QStringLiteral("dir"));
     const QCommandLineOption rate({QStringLiteral("r"), QStringLiteral("rate")},
@@ -165,6 +166,10 @@ int main(int argc, char** argv)
         return UsageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
         std::printf("%s", qUtf8Printable(parser.helpText()));
+        return kExitConverted;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("quorbel-convert %s\n", QUORBEL_VERSION);
         return kExitConverted;
     }
     if (parser.positionalArguments().isEmpty())
