@@ -1,6 +1,7 @@
 #include "core/batch/batch_driver.h"
 
 #include "core/batch/ordered_log.h"
+#include "core/batch/source_tags.h"
 #include "core/platform/folder_path.h"
 #include "core/engine/stall_watch.h"
 #include "core/platform/native_path.h"
@@ -103,8 +104,14 @@ void ConvertFile(CPipeline& pipeline, CConversionTask& task)
     AwaitStage(batch, state.m_pEncoderThread, QStringLiteral("encoder"));
     // A failed file that got no audio is no output: its name stays free for the next run. A cancelled
     // file with audio in it stays, tagged.
-    if (!pipeline.IsRunning() && state.m_nFileSamplesDone.load(std::memory_order_relaxed) == 0)
+    const bool hasAudio = state.m_nFileSamplesDone.load(std::memory_order_relaxed) > 0;
+    if (!pipeline.IsRunning() && !hasAudio)
         QFile::remove(task.m_strDest);
+    // Once the encoder has closed the MP3 the source's tags go in, also into a cancelled part. Tags that
+    // cannot be written lose no sound: the MP3 stays as the encoder wrote it, and the file converted.
+    if (hasAudio && !pipeline.HasFailed())
+        if (const QString error = CopySourceTags(task.m_strSource, task.m_strDest); !error.isEmpty())
+            pipeline.PostLog(QStringLiteral("Tags not copied into %1: %2.").arg(task.m_strDest, error), kLogWarning);
 }
 
 // What the pipelines of one batch share: the next task to start and the log its files write into.
