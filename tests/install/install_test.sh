@@ -20,7 +20,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 converter=$prefix/$bindir/quorbel-convert
 module=$prefix/$libdir/quorbel/lame_enc.so
-desktop=$prefix/$datadir/applications/quorbel.desktop
+desktop=$prefix/$datadir/applications/com.brellum.Quorbel.desktop
+metainfo=$prefix/$datadir/metainfo/com.brellum.Quorbel.metainfo.xml
 icon=$prefix/$datadir/icons/hicolor/scalable/apps/quorbel.svg
 
 [ -x "$converter" ] || fail "no $converter"
@@ -30,10 +31,15 @@ icon=$prefix/$datadir/icons/hicolor/scalable/apps/quorbel.svg
 if [ -e "$build/bin/quorbel" ]; then [ -x "$prefix/$bindir/quorbel" ] || fail "the GUI was not installed"; fi
 
 [ -f "$desktop" ] || fail "no $desktop"
-grep -qx 'Exec=quorbel' "$desktop" || fail "the desktop entry does not start quorbel"
+grep -qx 'Exec=quorbel %F' "$desktop" || fail "the desktop entry does not start quorbel with its files"
+grep -q '^MimeType=.*audio/x-wav;' "$desktop" || fail "the desktop entry does not open WAV files"
 grep -qx 'Icon=quorbel' "$desktop" || fail "the desktop entry does not name the quorbel icon"
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$desktop" || fail "desktop entry"; fi
 grep -q '<svg' "$icon" || fail "no SVG icon at $icon"
+[ -f "$metainfo" ] || fail "no $metainfo"
+grep -q '<launchable type="desktop-id">com.brellum.Quorbel.desktop</launchable>' "$metainfo" \
+  || fail "the metainfo does not launch the installed desktop entry"
+if command -v appstreamcli >/dev/null; then appstreamcli validate --no-net "$metainfo" || fail "metainfo"; fi
 
 mkdir -p "$scratch/home" "$scratch/out"
 sox -n -r 44100 -c 2 "$scratch/tone.wav" synth 2 sine 440 vol 0.5

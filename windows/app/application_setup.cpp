@@ -1,5 +1,7 @@
 #include "windows/app/application_setup.h"
 
+#include "windows/app/application_id.h"
+
 #include <QApplication>
 #include <QIcon>
 
@@ -10,7 +12,7 @@ void SetUpApplication()
     QApplication::setApplicationName(QStringLiteral("Quorbel"));
     QApplication::setApplicationVersion(QStringLiteral(QUORBEL_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Brellum Corporation"));
-    // Lets the desktop match the windows to the installed entry and its icon.
-    QApplication::setDesktopFileName(QStringLiteral("quorbel"));
+    // Lets the desktop match the windows to the installed entry and its icon (on Wayland, the windows' app id).
+    QApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorbel.svg")));
 }
