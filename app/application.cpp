@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/open_requests.h"
+#include "app/start_arguments.h"
 #include "windows/app/application_setup.h"
 #include "windows/app/single_instance.h"
 #include "windows/batch/progress_window.h"
@@ -7,6 +9,7 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -16,19 +19,41 @@ constexpr int kActivateTimeoutMs = 3000;
 
 }  // namespace
 
+std::unique_ptr<CNorvDlg> OpenMainWindow(CSingleInstance& instance, const QList<QUrl>& startFiles)
+{
+    std::unique_ptr<CNorvDlg> mainWindow = CreateMainWindow();
+    auto* pRequests = new COpenRequests(*mainWindow);
+    QObject::connect(&instance, &CSingleInstance::activationRequested, pRequests,
+                     [window = mainWindow.get(), pRequests](const QList<QUrl>& files) {
+                         BringToFront(window);
+                         pRequests->Add(files);
+                     });
+    pRequests->Add(startFiles);
+    return mainWindow;
+}
+
 int CNorvApp::Run(int argc, char** argv)
 {
+    StartArguments start;
+    {
+        // The help and the version need no display: they are answered before the windows' application exists.
+        const QCoreApplication reader(argc, argv);
+        start = ReadStartArguments(QCoreApplication::arguments());
+    }
+    if (start.exitCode)
+        return *start.exitCode;
+
     QApplication application(argc, argv);
     SetUpApplication();
 
     CSingleInstance instance(ExecutableBaseName());
     if (!instance.IsFirst()) {
-        instance.ActivateFirst(kActivateTimeoutMs);
-        return 0;
+        if (instance.ActivateFirst(kActivateTimeoutMs, start.files))
+            return 0;
+        std::fputs("quorbel: the running Quorbel did not answer; nothing was handed over to it\n", stderr);
+        return 1;
     }
-    const std::unique_ptr<CNorvDlg> mainWindow = CreateMainWindow();
-    QObject::connect(&instance, &CSingleInstance::activationRequested, mainWindow.get(),
-                     [window = mainWindow.get()] { BringToFront(window); });
+    const std::unique_ptr<CNorvDlg> mainWindow = OpenMainWindow(instance, start.files);
     mainWindow->exec();
     // A conversion stage stuck in a read or write of a disk that does not answer still uses its batch's
     // window and the sample rings: the program ends without tearing them down under it.

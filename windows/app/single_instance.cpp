@@ -16,11 +16,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace {
 
-const QByteArray kRequest = QByteArrayLiteral("activate\n");
-constexpr qint64 kMaxRequestBytes = 64;
+// A request is a line "file URL" for each file handed over, then "activate". The URLs are percent-encoded,
+// so that no name can break a line.
+const QByteArray kActivate = QByteArrayLiteral("activate\n");
+const QByteArray kFilePrefix = QByteArrayLiteral("file ");
+// Room for the longest path a file system takes, every byte of it percent-encoded.
+constexpr qint64 kMaxLineBytes = 16 * 1024;
 constexpr int kRetryMs = 50;
 
 // The user's runtime folder; where there is none, a folder of the user's own in the temporary folder. Empty
@@ -78,24 +84,32 @@ void CSingleInstance::Listen()
 void CSingleInstance::OnNewConnection()
 {
     while (QLocalSocket* pSocket = m_server.nextPendingConnection()) {
-        connect(pSocket, &QLocalSocket::readyRead, this, [this, pSocket] { ReadRequests(pSocket); });
+        // The files of a request arrive before its "activate" line, perhaps over several reads.
+        auto files = std::make_shared<QList<QUrl>>();
+        connect(pSocket, &QLocalSocket::readyRead, this, [this, pSocket, files] { ReadRequests(pSocket, *files); });
         connect(pSocket, &QLocalSocket::disconnected, pSocket, &QObject::deleteLater);
-        ReadRequests(pSocket);  // the request may have arrived with the connection
+        ReadRequests(pSocket, *files);  // the request may have arrived with the connection
     }
 }
 
-void CSingleInstance::ReadRequests(QLocalSocket* pSocket)
+void CSingleInstance::ReadRequests(QLocalSocket* pSocket, QList<QUrl>& files)
 {
     while (pSocket->canReadLine()) {
-        if (pSocket->readLine(kMaxRequestBytes) == kRequest)
-            emit activationRequested();
+        const QByteArray line = pSocket->readLine(kMaxLineBytes + 1);
+        if (line == kActivate) {
+            emit activationRequested(std::exchange(files, {}));
+        } else if (line.startsWith(kFilePrefix) && line.endsWith('\n')) {
+            const QUrl file = QUrl::fromEncoded(line.sliced(kFilePrefix.size()).chopped(1), QUrl::StrictMode);
+            if (file.isLocalFile())
+                files << file;
+        }
     }
     // Whatever this is, it is not a request of ours.
-    if (pSocket->bytesAvailable() > kMaxRequestBytes)
+    if (pSocket->bytesAvailable() > kMaxLineBytes)
         pSocket->abort();
 }
 
-bool CSingleInstance::ActivateFirst(int timeoutMs)
+bool CSingleInstance::ActivateFirst(int timeoutMs, const QList<QUrl>& files)
 {
     const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
@@ -109,7 +123,10 @@ bool CSingleInstance::ActivateFirst(int timeoutMs)
             return false;
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(kRetryMs, deadline.remainingTime())));
     }
-    socket.write(kRequest);
+    QByteArray request;
+    for (const QUrl& file : files)
+        request += kFilePrefix + file.toEncoded() + '\n';
+    socket.write(request + kActivate);
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
             return false;

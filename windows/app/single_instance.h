@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -12,8 +14,8 @@ class QWidget;
 
 // Lets one process per name and user run as the first instance. The first holds a lock file and listens on
 // a local socket, both in the user's runtime folder and named after `name`; a later process with the same
-// name finds the lock taken and asks the first, over the socket, to come to the front. Different names
-// never see each other. A lock left by a process that died is taken over. Use on one thread.
+// name finds the lock taken and asks the first, over the socket, to come to the front and take its files. Different
+// names never see each other. A lock left by a process that died is taken over. Use on one thread.
 class CSingleInstance : public QObject {
     Q_OBJECT
 
@@ -25,18 +27,19 @@ public:
     // the user's own (then it runs alone, unguarded).
     bool IsFirst() const { return m_bFirst; }
 
-    // From a second process: sends the first a request to come forward and waits until it is written.
-    // Tries again for a first that is still starting, until timeoutMs; returns whether it went through.
-    bool ActivateFirst(int timeoutMs);
+    // From a second process: sends the first a request to come forward and take `files` (local files, absolute),
+    // and waits until it is written. Tries again for a first that is still starting, until timeoutMs; returns
+    // whether it went through.
+    bool ActivateFirst(int timeoutMs, const QList<QUrl>& files = {});
 
 signals:
-    // In the first instance, once for each request of a later start.
-    void activationRequested();
+    // In the first instance, once for each request of a later start, with the files it handed over.
+    void activationRequested(const QList<QUrl>& files);
 
 private:
     void Listen();
     void OnNewConnection();
-    void ReadRequests(QLocalSocket* pSocket);
+    void ReadRequests(QLocalSocket* pSocket, QList<QUrl>& files);
 
     std::unique_ptr<QLockFile> m_pLock;
     QString m_strSocketPath;

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstring>
@@ -88,6 +89,34 @@ private slots:
             QVERIFY(second.ActivateFirst(kTimeoutMs));
             QTRY_COMPARE(requests.count(), nStart);
         }
+    }
+
+    void aSecondStartHandsItsFilesOver_data()
+    {
+        QTest::addColumn<QList<QUrl>>("files");
+        QTest::newRow("none") << QList<QUrl>{};
+        QTest::newRow("several") << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/music/a.wav")),
+                                                QUrl::fromLocalFile(QStringLiteral("/music/album two"))};
+        QTest::newRow("a line break, a percent sign, letters beyond ASCII")
+            << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/music/first\nsecond.wav")),
+                           QUrl::fromLocalFile(QStringLiteral("/music/100%.wav")),
+                           QUrl::fromLocalFile(QStringLiteral("/music/\u00e9t\u00e9 \u266b.wav"))};
+        // A path as long as a file system takes, every byte of it percent-encoded.
+        QString longest;
+        for (int nFolder = 0; nFolder < 16; ++nFolder)
+            longest += u'/' + QString(127, QChar(0x00e9));
+        QTest::newRow("the longest path") << QList<QUrl>{QUrl::fromLocalFile(longest)};
+    }
+    void aSecondStartHandsItsFilesOver()
+    {
+        QFETCH(QList<QUrl>, files);
+        CSingleInstance first(QStringLiteral("files"));
+        QVERIFY(first.IsFirst());
+        QSignalSpy requests(&first, &CSingleInstance::activationRequested);
+        CSingleInstance second(QStringLiteral("files"));
+        QVERIFY(second.ActivateFirst(kTimeoutMs, files));
+        QTRY_COMPARE(requests.count(), 1);
+        QCOMPARE(requests.at(0).at(0).value<QList<QUrl>>(), files);
     }
 
     void differentNamesDoNotSeeEachOther()
