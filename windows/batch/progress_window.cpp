@@ -4,6 +4,7 @@
 #include "core/batch/log_format.h"
 #include "core/platform/tick.h"
 #include "core/settings/encoder_settings.h"
+#include "windows/desktop/batch_notifier.h"
 
 #include <QAbstractTableModel>
 #include <QCloseEvent>
@@ -139,6 +140,7 @@ const QEvent::Type kCaptionEvent = static_cast<QEvent::Type>(QEvent::User + 300)
 const QEvent::Type kFileLabelsEvent = static_cast<QEvent::Type>(QEvent::User + 301);
 const QEvent::Type kClockTimerEvent = static_cast<QEvent::Type>(QEvent::User + 302);
 const QEvent::Type kErrorBoxEvent = static_cast<QEvent::Type>(QEvent::User + 303);
+const QEvent::Type kStoppedNoticeEvent = static_cast<QEvent::Type>(QEvent::User + 304);
 
 struct TextEvent : QEvent {
     TextEvent(QEvent::Type type, QString first, QString second = {}, int value = 0)
@@ -420,6 +422,8 @@ bool CConvProg::event(QEvent* event)
         m_pDestPath->SetValue(static_cast<TextEvent*>(event)->strSecond);
     } else if (type == kClockTimerEvent) {
         m_clockTimer.start(1000);
+    } else if (type == kStoppedNoticeEvent) {
+        CBatchNotifier::Notify(m_strLastErrorLine, g_encoderSettings.DesDir);
     } else if (type == kErrorBoxEvent) {
         QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
                               static_cast<TextEvent*>(event)->strFirst);
@@ -435,6 +439,7 @@ void CConvProg::showEvent(QShowEvent* event)
     if (m_bStarted)
         return;
     m_bStarted = true;
+    m_sleepInhibitor.Take();
     QCoreApplication::postEvent(this, new ProgressEvent(0, 0, nullptr));
     StartBatch(*this, kBatchStartDelayMs);
 }
@@ -459,6 +464,8 @@ void CConvProg::AddLogLine(const QString& text, int level)
     const QModelIndex added = m_pLogModel->index(m_pLogModel->rowCount() - 1, 3);
     m_nWidestLogLine = std::max(m_nWidestLogLine, m_lstLog->sizeHintForIndex(added).width());
     m_lstLog->scrollToBottom();
+    if (level == kLogError)
+        m_strLastErrorLine = text;
 }
 
 void CConvProg::OnClear()
@@ -481,6 +488,7 @@ void CConvProg::OnProgress(float filePercent, float batchPercent, bool bFinal)
     m_pBatchPercent->SetValue(Percent(batchPercent));
     m_prgBatch->setValue(static_cast<int>(batchPercent));
     m_prgFile->setValue(static_cast<int>(filePercent));
+    m_launcherProgress.Show(batchPercent / 100.0);
     // About once a second while a file runs, and at its end, so that a short file does not leave the
     // clocks and speeds of its start behind.
     if (counter % 10 == 0 || bFinal)
@@ -523,6 +531,13 @@ void CConvProg::OnDone()
     m_pCancel->setText(QStringLiteral("Finish"));
     setWindowTitle(QStringLiteral("Finished Converting"));
     AddLogLine(QStringLiteral("Finished converting, all done"), kLogInfo);
+    TellDesktopBatchEnded();
+    const auto files = m_tasks.size();
+    if (CBatchNotifier::Unattended())
+        CBatchNotifier::Notify((files == 1 ? QStringLiteral("Finished converting %1 file")
+                                           : QStringLiteral("Finished converting %1 files"))
+                                   .arg(files),
+                               g_encoderSettings.DesDir);
 }
 
 void CConvProg::ShowStoppedAfterFailure()
@@ -534,6 +549,26 @@ void CConvProg::ShowStoppedAfterFailure()
     m_pPause->setText(QStringLiteral("Open Dir"));
     m_pCancel->setText(QStringLiteral("Close"));
     setWindowTitle(QStringLiteral("Conversion Stopped"));
+    TellDesktopBatchEnded();
+    if (!CBatchNotifier::Unattended())
+        return;
+    // The failing file's error lines are still on their way: the notification names the last of them once
+    // the batch thread, which posts them all, has ended. An event posted after them arrives after them.
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [this, poll] {
+        if (!WorkersEnded())
+            return;
+        poll->deleteLater();
+        poll->stop();
+        QCoreApplication::postEvent(this, new QEvent(kStoppedNoticeEvent));
+    });
+    poll->start(100);
+}
+
+void CConvProg::TellDesktopBatchEnded()
+{
+    m_launcherProgress.Clear();
+    m_sleepInhibitor.Release();
 }
 
 void CConvProg::OnPause()
@@ -544,6 +579,10 @@ void CConvProg::OnPause()
     }
     m_bPaused.Set(!m_bPaused.IsSet());
     m_pPause->setText(m_bPaused.IsSet() ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    if (m_bPaused.IsSet())
+        m_sleepInhibitor.Release();
+    else
+        m_sleepInhibitor.Take();
 }
 
 void CConvProg::OnCancel()
@@ -567,6 +606,7 @@ void CConvProg::OnCancel()
     }
     m_bEnded = true;
     m_bRunning.Set(false);
+    TellDesktopBatchEnded();
     m_pPause->setEnabled(false);
     m_pCancel->setEnabled(false);
     setWindowTitle(QStringLiteral("Aborting, Please Wait..."));

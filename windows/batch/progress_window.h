@@ -2,6 +2,8 @@
 
 #include "core/engine/batch_state.h"
 #include "ui/resize_dlg.h"
+#include "windows/desktop/launcher_progress.h"
+#include "windows/desktop/sleep_inhibitor.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -69,6 +71,8 @@ private:
     // A worker that fails clears m_bRunning and no finish message follows: the window then says so, and its
     // buttons say what they now do. Called on the window thread whenever a report or a timer tick arrives.
     void ShowStoppedAfterFailure();
+    // Takes the batch's progress off the launcher entry and lets the computer sleep again.
+    void TellDesktopBatchEnded();
     void OnClear();
     void OnPause();
     void OnCancel();
@@ -101,6 +105,9 @@ private:
     QPushButton* m_pPause;
     QPushButton* m_pCancel;
     QTimer m_clockTimer;
+    CLauncherProgress m_launcherProgress;
+    CSleepInhibitor m_sleepInhibitor;
+    QString m_strLastErrorLine;  // the notification's text when the batch stops after a failure
     int m_nWidestLogLine = 0;  // the width that fits every log line since the last Clear
     bool m_bStarted = false;
     bool m_bEnded = false;  // the window shows how the batch ended: finished, stopped or aborting

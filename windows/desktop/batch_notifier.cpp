@@ -1,0 +1,161 @@
+#include "windows/desktop/batch_notifier.h"
+
+#include "windows/app/application_id.h"
+
+#include <QApplication>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <utility>
+
+namespace {
+
+const QString kOpenFolderAction = QStringLiteral("open-folder");
+const QString kOpenFolderLabel = QStringLiteral("Open Folder");
+
+const QString kNotificationsService = QStringLiteral("org.freedesktop.Notifications");
+const QString kNotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kPortalNotification = QStringLiteral("org.freedesktop.portal.Notification");
+// The portal knows a notification by the id the application gives it; a later batch replaces it.
+const QString kPortalNotificationId = QStringLiteral("batch-ended");
+
+constexpr int kCallTimeoutMs = 5000;
+
+// Flatpak puts this file at the root of every sandbox it runs.
+bool Sandboxed()
+{
+    return QFileInfo::exists(QStringLiteral("/.flatpak-info"));
+}
+
+}  // namespace
+
+bool CBatchNotifier::Unattended()
+{
+    return QApplication::activeWindow() == nullptr;
+}
+
+void CBatchNotifier::Notify(const QString& text, const QString& outputFolder)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        return;
+    auto* notifier = new CBatchNotifier(text, outputFolder);
+    if (Sandboxed())
+        notifier->AddPortalNotification();
+    else
+        notifier->AskCapabilities();
+}
+
+CBatchNotifier::CBatchNotifier(QString text, QString outputFolder)
+    : QObject(QCoreApplication::instance()), m_strText(std::move(text)), m_strOutputFolder(std::move(outputFolder)),
+      m_bus(QDBusConnection::sessionBus())
+{
+}
+
+void CBatchNotifier::AskCapabilities()
+{
+    Await(m_bus.asyncCall(QDBusMessage::createMethodCall(kNotificationsService, kNotificationsPath,
+                                                         kNotificationsService, QStringLiteral("GetCapabilities")),
+                          kCallTimeoutMs),
+          &CBatchNotifier::OnCapabilities);
+}
+
+void CBatchNotifier::OnCapabilities(const QDBusPendingCall& call)
+{
+    const QDBusPendingReply<QStringList> reply(call);
+    if (reply.isError()) {
+        deleteLater();
+        return;
+    }
+    ShowNotification(reply.value().contains(QStringLiteral("actions")));
+}
+
+void CBatchNotifier::ShowNotification(bool bActions)
+{
+    if (bActions) {
+        m_bus.connect(kNotificationsService, kNotificationsPath, kNotificationsService, QStringLiteral("ActionInvoked"),
+                      this, SLOT(OnActionInvoked(uint, QString)));
+        m_bus.connect(kNotificationsService, kNotificationsPath, kNotificationsService,
+                      QStringLiteral("NotificationClosed"), this, SLOT(OnNotificationClosed(uint, uint)));
+    }
+    QDBusMessage notify = QDBusMessage::createMethodCall(kNotificationsService, kNotificationsPath,
+                                                         kNotificationsService, QStringLiteral("Notify"));
+    const QStringList actions = bActions ? QStringList{kOpenFolderAction, kOpenFolderLabel} : QStringList();
+    const QVariantMap hints{{QStringLiteral("desktop-entry"), QString::fromLatin1(kApplicationId)}};
+    notify << QGuiApplication::applicationDisplayName() << uint{0} << QString::fromLatin1(kApplicationId) << m_strText
+           << QString() << actions << hints << -1;
+    Await(m_bus.asyncCall(notify, kCallTimeoutMs), bActions ? &CBatchNotifier::OnNotified : nullptr);
+}
+
+void CBatchNotifier::OnNotified(const QDBusPendingCall& call)
+{
+    const QDBusPendingReply<uint> reply(call);
+    if (reply.isError())
+        deleteLater();
+    else
+        m_nId = reply.value();
+}
+
+void CBatchNotifier::OnActionInvoked(uint id, const QString& action)
+{
+    if (id == m_nId && action == kOpenFolderAction)
+        OpenFolder();
+}
+
+void CBatchNotifier::OnNotificationClosed(uint id, uint /*reason*/)
+{
+    if (id == m_nId)
+        deleteLater();
+}
+
+void CBatchNotifier::AddPortalNotification()
+{
+    qDBusRegisterMetaType<QList<QVariantMap>>();
+    m_bus.connect(kPortalService, kPortalPath, kPortalNotification, QStringLiteral("ActionInvoked"), this,
+                  SLOT(OnPortalActionInvoked(QString, QString, QVariantList)));
+    const QList<QVariantMap> buttons{
+        {{QStringLiteral("label"), kOpenFolderLabel}, {QStringLiteral("action"), kOpenFolderAction}}};
+    const QVariantMap notification{{QStringLiteral("title"), m_strText},
+                                   {QStringLiteral("buttons"), QVariant::fromValue(buttons)}};
+    QDBusMessage add = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalNotification,
+                                                      QStringLiteral("AddNotification"));
+    add << kPortalNotificationId << notification;
+    Await(m_bus.asyncCall(add, kCallTimeoutMs), &CBatchNotifier::OnPortalAdded);
+}
+
+void CBatchNotifier::OnPortalAdded(const QDBusPendingCall& call)
+{
+    if (QDBusPendingReply<>(call).isError())
+        deleteLater();
+}
+
+void CBatchNotifier::OnPortalActionInvoked(const QString& id, const QString& action, const QVariantList& /*parameter*/)
+{
+    if (id == kPortalNotificationId && action == kOpenFolderAction)
+        OpenFolder();
+}
+
+void CBatchNotifier::OpenFolder()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(m_strOutputFolder));
+    deleteLater();
+}
+
+void CBatchNotifier::Await(const QDBusPendingCall& call, void (CBatchNotifier::*onReply)(const QDBusPendingCall&))
+{
+    auto* watcher = new QDBusPendingCallWatcher(call, this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, onReply](QDBusPendingCallWatcher* finished) {
+        finished->deleteLater();
+        if (onReply)
+            (this->*onReply)(*finished);
+        else
+            deleteLater();
+    });
+}
