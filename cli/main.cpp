@@ -115,6 +115,14 @@ void AwaitBatch(CConsoleBatchState& batch)
     }
 }
 
+// Where a file found in a folder argument goes under the output folder: the folders between the argument
+// and the file, ending in "/", or nothing for a file directly in the argument.
+QString SubFolderOf(const QDir& root, const QString& file)
+{
+    const QString relative = root.relativeFilePath(file);
+    return relative.left(relative.lastIndexOf(u'/') + 1);
+}
+
 void StopOnInterrupt(int)
 {
     // Ends the batch as Cancel does: the current file is closed and tagged.
@@ -135,9 +143,11 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Converts WAV files to constant-bitrate MP3 files, several at once, with the settings stored by Quorbel "
-        "unless options say otherwise. The log gives each file's lines together, in the order of the arguments. "
-        "Exit status: 0 when every file was converted, 1 when a file was skipped or the batch ended on an error, "
-        "2 on bad usage."));
+        "unless options say otherwise. A FOLDER stands for the WAV files in it and in its sub-folders, in path "
+        "order; their MP3 files keep those sub-folders under the output folder, without the FOLDER's own name "
+        "(album/disc 1/track.wav is written as <dir>/disc 1/track.mp3). The log gives each file's lines together, "
+        "in the order of the arguments. Exit status: 0 when every file was converted, 1 when a file was skipped, "
+        "nothing was found to convert or the batch ended on an error, 2 on bad usage."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
@@ -160,8 +170,9 @@ int main(int argc, char** argv)
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
                                    QStringLiteral("Print only errors."));
     parser.addOptions({output, rate, channels, bitrate, jobs, quiet});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("WAV files to convert."),
-                                 QStringLiteral("FILE..."));
+    parser.addPositionalArgument(QStringLiteral("FILE|FOLDER"),
+                                 QStringLiteral("WAV files to convert, or folders whose WAV files are converted."),
+                                 QStringLiteral("FILE|FOLDER..."));
     if (!parser.parse(QCoreApplication::arguments()))
         return UsageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -173,7 +184,7 @@ int main(int argc, char** argv)
         return kExitConverted;
     }
     if (parser.positionalArguments().isEmpty())
-        return UsageError(QStringLiteral("no FILE given"));
+        return UsageError(QStringLiteral("no FILE or FOLDER given"));
     int jobCount = std::min(platform::UsableCpuCount(), kMostJobs);
     if (parser.isSet(jobs)) {
         const auto count = ParseJobs(parser.value(jobs));
@@ -210,17 +221,31 @@ int main(int argc, char** argv)
     CConsoleBatchState batch(parser.isSet(quiet));
     batch.m_nJobs = jobCount;
     bool skipped = false;
-    for (const QString& argument : parser.positionalArguments()) {
-        const QString path = QFileInfo(argument).absoluteFilePath();
+    // A file to convert, named in the messages as `shown`, its MP3 file in `subFolder` of the output folder.
+    const auto addFile = [&batch, &skipped](const QString& path, const QString& shown, const QString& subFolder) {
         FileItemInfo info;
         if (const QString reason = InvalidReason(path, info); !reason.isEmpty()) {
-            std::fprintf(stderr, "quorbel-convert: skipping %s: %s\n", qUtf8Printable(argument),
-                         qUtf8Printable(reason));
+            std::fprintf(stderr, "quorbel-convert: skipping %s: %s\n", qUtf8Printable(shown), qUtf8Printable(reason));
             skipped = true;
+            return;
+        }
+        CConversionTask task = BuildConversionTask(path, QFileInfo(path).fileName(), info);
+        task.m_strDest.insert(task.m_strDest.lastIndexOf(u'/') + 1, subFolder);
+        batch.m_nBatchSamplesTotal += task.m_nTotalSamples;
+        batch.m_tasks.push_back(std::move(task));
+    };
+    for (const QString& argument : parser.positionalArguments()) {
+        const QFileInfo item(argument);
+        if (!item.isDir()) {
+            addFile(item.absoluteFilePath(), argument, QString());
             continue;
         }
-        batch.m_tasks.push_back(BuildConversionTask(path, QFileInfo(path).fileName(), info));
-        batch.m_nBatchSamplesTotal += batch.m_tasks.back().m_nTotalSamples;
+        const QDir root(QDir::cleanPath(item.absoluteFilePath()));
+        const QStringList files = FindWavFiles(root.path());
+        if (files.isEmpty())
+            std::fprintf(stderr, "quorbel-convert: no WAV files in %s\n", qUtf8Printable(argument));
+        for (const QString& file : files)
+            addFile(file, file, SubFolderOf(root, file));
     }
     if (batch.m_tasks.empty())
         return kExitIncomplete;

@@ -3,8 +3,10 @@
 #include "tests/support/wav_fixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QtEndian>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -12,7 +14,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -80,26 +85,27 @@ TEST_P(ConvertCliUsage, BadUsageExitsWithTwoAndConvertsNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ConvertCliUsage,
-    testing::Values(UsageCase{"no_file", {QStringLiteral("-o"), QStringLiteral("<dir>/out")}, "no FILE given"},
-                    UsageCase{"unknown_option", {QStringLiteral("--loud"), QStringLiteral("<dir>/tone.wav")}, "loud"},
-                    UsageCase{"rate_not_in_table",
-                              {QStringLiteral("-r"), QStringLiteral("9999"), QStringLiteral("<dir>/tone.wav")},
-                              "unknown rate '9999'"},
-                    UsageCase{"bitrate_not_in_table",
-                              {QStringLiteral("-b"), QStringLiteral("100"), QStringLiteral("<dir>/tone.wav")},
-                              "unknown bit rate '100'"},
-                    UsageCase{"unknown_channels",
-                              {QStringLiteral("-c"), QStringLiteral("quad"), QStringLiteral("<dir>/tone.wav")},
-                              "unknown channel mode 'quad'"},
-                    UsageCase{"no_jobs",
-                              {QStringLiteral("-j"), QStringLiteral("0"), QStringLiteral("<dir>/tone.wav")},
-                              "jobs must be a whole number from 1 to 256, not '0'"},
-                    UsageCase{"too_many_jobs",
-                              {QStringLiteral("--jobs"), QStringLiteral("257"), QStringLiteral("<dir>/tone.wav")},
-                              "jobs must be a whole number from 1 to 256, not '257'"},
-                    UsageCase{"jobs_not_a_number",
-                              {QStringLiteral("-j"), QStringLiteral("all"), QStringLiteral("<dir>/tone.wav")},
-                              "jobs must be a whole number from 1 to 256, not 'all'"}),
+    testing::Values(
+        UsageCase{"no_file", {QStringLiteral("-o"), QStringLiteral("<dir>/out")}, "no FILE or FOLDER given"},
+        UsageCase{"unknown_option", {QStringLiteral("--loud"), QStringLiteral("<dir>/tone.wav")}, "loud"},
+        UsageCase{"rate_not_in_table",
+                  {QStringLiteral("-r"), QStringLiteral("9999"), QStringLiteral("<dir>/tone.wav")},
+                  "unknown rate '9999'"},
+        UsageCase{"bitrate_not_in_table",
+                  {QStringLiteral("-b"), QStringLiteral("100"), QStringLiteral("<dir>/tone.wav")},
+                  "unknown bit rate '100'"},
+        UsageCase{"unknown_channels",
+                  {QStringLiteral("-c"), QStringLiteral("quad"), QStringLiteral("<dir>/tone.wav")},
+                  "unknown channel mode 'quad'"},
+        UsageCase{"no_jobs",
+                  {QStringLiteral("-j"), QStringLiteral("0"), QStringLiteral("<dir>/tone.wav")},
+                  "jobs must be a whole number from 1 to 256, not '0'"},
+        UsageCase{"too_many_jobs",
+                  {QStringLiteral("--jobs"), QStringLiteral("257"), QStringLiteral("<dir>/tone.wav")},
+                  "jobs must be a whole number from 1 to 256, not '257'"},
+        UsageCase{"jobs_not_a_number",
+                  {QStringLiteral("-j"), QStringLiteral("all"), QStringLiteral("<dir>/tone.wav")},
+                  "jobs must be a whole number from 1 to 256, not 'all'"}),
     [](const testing::TestParamInfo<UsageCase>& row) { return std::string(row.param.name); });
 
 TEST_F(ConvertCli, ConvertsWithOptionsAndPrintsTheNumberedLog)
@@ -243,6 +249,119 @@ TEST_F(ConvertCli, InterruptWhileAStageIsStuckEndsTheCommand)
     EXPECT_TRUE(result.err.contains("a conversion thread is stuck in a read or write; quitting without it"))
         << result.err.toStdString();
 }
+
+// Folder arguments: the WAV files of the whole tree in path order, each MP3 file in its sub-folder of the
+// output folder, whatever the letter case of ".wav" and however links lead back into the tree.
+struct FolderCase {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    const char* message;  // in the errors; empty when none is looked for
+    QStringList sources;  // the log's sources in its order, under <dir>
+    QStringList outputs;  // every file written under <dir>/out, in the order of the sources
+};
+
+void PrintTo(const FolderCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ConvertCliFolder : public ConvertCli, public testing::WithParamInterface<FolderCase> {
+protected:
+    ConvertCliFolder()
+    {
+        for (const QString& folder : {u"album/disc 1"_s, u"album/disc 2"_s, u"empty/inner"_s, u"mixed"_s})
+            EXPECT_TRUE(QDir().mkpath(Path(folder)));
+        for (auto [name, seconds] : m_seconds.asKeyValueRange())
+            WriteToneFile(Path(name), 44100, {{440, 0.5}}, seconds);
+        // A link back to the top of the tree, and files that are no WAV files or not readable.
+        EXPECT_TRUE(QFile::link(Path(u"album"_s), Path(u"album/disc 2/loop"_s)));
+        for (const QString& name : {u"album/disc 2/notes.txt"_s, u"empty/notes.txt"_s, u"mixed/bad.wav"_s}) {
+            QFile other(Path(name));
+            EXPECT_TRUE(other.open(QIODevice::WriteOnly));
+            other.write("not audio");
+        }
+    }
+
+    // Every file under the folder, relative to it, sorted.
+    static QStringList FilesUnder(const QString& folder)
+    {
+        QStringList files;
+        for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            files << QDir(folder).relativeFilePath(it.next());
+        files.sort();
+        return files;
+    }
+
+    // The sources of the log's "Source:  <path>." lines, in its order, under the test's folder.
+    QStringList LoggedSources(const QString& log) const
+    {
+        static const QRegularExpression source(QStringLiteral(R"(Source:  (.*)\.$)"),
+                                               QRegularExpression::MultilineOption);
+        QStringList sources;
+        for (auto match = source.globalMatch(log); match.hasNext();)
+            sources << QDir(m_dir.path()).relativeFilePath(match.next().captured(1));
+        return sources;
+    }
+
+    // Each WAV file's length: what a decoder hears in an MP3 file tells which source it came from.
+    const QMap<QString, double> m_seconds{{u"album/intro.wav"_s, 0.1},        {u"album/disc 1/track.wav"_s, 0.2},
+                                          {u"album/disc 2/track.wav"_s, 0.3}, {u"album/disc 2/LOUD.WAV"_s, 0.4},
+                                          {u"mixed/good.wav"_s, 0.25},        {u"tone.wav"_s, 0.5}};
+};
+
+TEST_P(ConvertCliFolder, ConvertsTheTreeIntoItsSubFolders)
+{
+    const FolderCase& row = GetParam();
+    const Result result = Convert(row.arguments, std::chrono::minutes(1));
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, row.exitCode) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(WithDir(row.message))) << result.err.toStdString();
+    EXPECT_EQ(LoggedSources(result.out), row.sources) << result.out.toStdString();
+    QStringList outputs = row.outputs;
+    outputs.sort();
+    EXPECT_EQ(FilesUnder(Path(u"out"_s)), outputs);
+    for (qsizetype i = 0; i < std::min(row.sources.size(), row.outputs.size()); ++i) {
+        const DecodedMp3 decoded = DecodeMp3(Path(u"out/"_s + row.outputs[i]));
+        EXPECT_EQ(decoded.Frames(), std::llround(44100 * m_seconds.value(row.sources[i])))
+            << row.outputs[i].toStdString() << " from " << row.sources[i].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trees, ConvertCliFolder,
+    testing::Values(FolderCase{"tree_with_a_link_loop",
+                               {u"-j"_s, u"2"_s, u"-o"_s, u"<dir>/out"_s, u"<dir>/album"_s},
+                               0,
+                               "",
+                               {u"album/disc 1/track.wav"_s, u"album/disc 2/LOUD.WAV"_s, u"album/disc 2/track.wav"_s,
+                                u"album/intro.wav"_s},
+                               {u"disc 1/track.mp3"_s, u"disc 2/LOUD.mp3"_s, u"disc 2/track.mp3"_s, u"intro.mp3"_s}},
+                    FolderCase{"sub_folder_beside_a_file",
+                               {u"-o"_s, u"<dir>/out"_s, u"<dir>/tone.wav"_s, u"<dir>/album/disc 1/"_s},
+                               0,
+                               "",
+                               {u"tone.wav"_s, u"album/disc 1/track.wav"_s},
+                               {u"tone.mp3"_s, u"track.mp3"_s}},
+                    FolderCase{"folder_without_wav_files",
+                               {u"-o"_s, u"<dir>/out"_s, u"<dir>/empty"_s},
+                               1,
+                               "quorbel-convert: no WAV files in <dir>/empty\n",
+                               {},
+                               {}},
+                    FolderCase{"folder_without_wav_files_beside_a_file",
+                               {u"-o"_s, u"<dir>/out"_s, u"<dir>/empty"_s, u"<dir>/tone.wav"_s},
+                               0,
+                               "quorbel-convert: no WAV files in <dir>/empty\n",
+                               {u"tone.wav"_s},
+                               {u"tone.mp3"_s}},
+                    FolderCase{"unusable_file_in_a_folder",
+                               {u"-o"_s, u"<dir>/out"_s, u"<dir>/mixed"_s},
+                               1,
+                               "quorbel-convert: skipping <dir>/mixed/bad.wav: not a sound file libsndfile can read",
+                               {u"mixed/good.wav"_s},
+                               {u"good.mp3"_s}}),
+    [](const testing::TestParamInfo<FolderCase>& row) { return std::string(row.param.name); });
 
 // Inputs no one here wrote: each ends promptly with its message and exit status, or converts where it
 // should. Each run is bounded, so that a hang fails its row.
