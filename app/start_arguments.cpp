@@ -34,9 +34,9 @@ StartArguments ReadStartArguments(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Gathers WAV files in a list and converts them to constant-bitrate MP3 files. The files and the WAV "
-        "files directly inside the folders given are added to the list; when Quorbel already runs, they are "
-        "added to its list and its window comes to the front."));
+        "Gathers WAV files in a list and converts them to constant-bitrate MP3 files. The files given, and the "
+        "WAV files in the folders given and in all their sub-folders, are added to the list; when Quorbel "
+        "already runs, they are added to its list and its window comes to the front."));
     // Qt's own options are single words after a single dash.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Our own help option: addHelpOption() would add --help-all too, which only QCommandLineParser::process answers.

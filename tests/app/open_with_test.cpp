@@ -47,7 +47,8 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("listed");
         QTest::newRow("a file") << QStringList{u"a.wav"_s} << QStringList{u"a.wav"_s};
-        QTest::newRow("a folder: its own WAV files") << QStringList{u"album"_s} << QStringList{u"c.wav"_s, u"d.wav"_s};
+        QTest::newRow("a folder: the WAV files of its tree")
+            << QStringList{u"album"_s} << QStringList{u"c.wav"_s, u"d.wav"_s, u"e.wav"_s};
         QTest::newRow("after Qt's own options")
             << QStringList{u"-platform"_s, u"offscreen"_s, u"-reverse"_s, u"a.wav"_s} << QStringList{u"a.wav"_s};
         QTest::newRow("absolute, relative, missing and not WAV")
@@ -87,7 +88,8 @@ private slots:
         QVERIFY(later.waitForFinished(kTimeoutMs));
         QCOMPARE(later.exitStatus(), QProcess::NormalExit);
         QCOMPARE(later.exitCode(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(ListedNames(*window), (QStringList{u"a.wav"_s, u"c.wav"_s, u"d.wav"_s}), kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(ListedNames(*window), (QStringList{u"a.wav"_s, u"c.wav"_s, u"d.wav"_s, u"e.wav"_s}),
+                                  kTimeoutMs);
     }
 
     // As no drop reaches the list under a dialog, the files wait for it to close.

@@ -1,12 +1,13 @@
 #include "windows/filelist/file_row.h"
 #include "windows/filelist/main_window.h"
 #include "windows/filelist/status_pane.h"
+#include "core/platform/folder_path.h"
 #include "ui/report_ctrl.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileIconProvider>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -61,13 +62,15 @@ enum class LoadStep { Row, Waiting, Finished, Failed };
 // a file's I/O (a stalled mount) after the window let go of its load touches nothing that is gone.
 class CLoadJob {
 public:
-    CLoadJob(QStringList paths, std::function<void(const QString&)> beforeProbe)
-        : m_paths(std::move(paths)), m_beforeProbe(std::move(beforeProbe))
+    // `bDropped`: the paths are a drop's files and folders, which the loader thread looks into.
+    CLoadJob(QStringList paths, bool bDropped, std::function<void(const QString&)> beforeProbe)
+        : m_paths(std::move(paths)), m_bDropped(bDropped), m_beforeProbe(std::move(beforeProbe))
     {
     }
 
     // Loader thread.
     const QStringList& Paths() const { return m_paths; }
+    bool Dropped() const { return m_bDropped; }
     bool Stopped() const { return m_bStopped.load(std::memory_order_acquire); }
     void BeforeProbe(const QString& path) const
     {
@@ -133,6 +136,7 @@ public:
 
 private:
     const QStringList m_paths;
+    const bool m_bDropped;
     const std::function<void(const QString&)> m_beforeProbe;
     // Set under m_lock by the window when it lets go; the loader reads it between files without the lock.
     // Release store, acquire loads.
@@ -149,22 +153,46 @@ private:
 
 namespace {
 
-// The loader thread's body: reads every file in turn, hands each finished row to the window, and waits for
-// the window to tell a header it could not read. Touches nothing but the load it holds.
+// What a dropped item adds: for a folder, the WAV files in it and in its sub-folders, in path order; for a
+// WAV file, the file; for anything else, nothing. On the loader thread: a large tree or a stalled mount must
+// not hold the window.
+QStringList WavFilesOfDroppedItem(const QString& path)
+{
+    const QFileInfo item(path);
+    if (item.isDir())
+        return FindWavFiles(item.absoluteFilePath());
+    if (item.exists() && item.suffix().compare(u"wav", Qt::CaseInsensitive) == 0)
+        return {item.absoluteFilePath()};
+    return {};
+}
+
+// Reads one file and hands its row to the window, waiting for the window to tell a header it could not read.
+void LoadFile(CLoadJob& job, const QString& path)
+{
+    job.BeforeProbe(path);
+    std::optional<LoadedRow> row = ReadLoadedRow(path);
+    if (!row)
+        return;
+    const bool bTell = row->headerUnreadable;
+    job.HandOver(std::move(*row));
+    if (bTell)
+        job.WaitUntilTold();
+}
+
+// The loader thread's body: reads every file in turn, a dropped folder's files where the folder stands.
+// Touches nothing but the load it holds.
 void LoadFiles(CLoadJob& job)
 {
     try {
-        for (const QString& path : job.Paths()) {
+        for (const QString& item : job.Paths()) {
             if (job.Stopped())
                 break;
-            job.BeforeProbe(path);
-            std::optional<LoadedRow> row = ReadLoadedRow(path);
-            if (!row)
-                continue;
-            const bool bTell = row->headerUnreadable;
-            job.HandOver(std::move(*row));
-            if (bTell)
-                job.WaitUntilTold();
+            const QStringList files = job.Dropped() ? WavFilesOfDroppedItem(item) : QStringList{item};
+            for (const QString& path : files) {
+                if (job.Stopped())
+                    break;
+                LoadFile(job, path);
+            }
         }
         job.Finish(false);
     } catch (...) {
@@ -181,17 +209,12 @@ void CNorvDlg::OnAddFiles()
 
 void CNorvDlg::AddDroppedFiles(const QList<QUrl>& urls)
 {
+    // Which items are folders and which are WAV files the loader thread finds out: even a look at a file can
+    // hang on a stalled mount.
     QStringList dropped;
     for (const QUrl& url : urls) {
-        const QFileInfo item(url.toLocalFile());
-        if (item.isDir()) {
-            // Only the folder's own WAV files: a dropped music library must not pull in every subfolder.
-            const QDir folder(item.absoluteFilePath());
-            for (const QString& name : folder.entryList({kWavPattern}, QDir::Files, QDir::Name))
-                dropped << folder.filePath(name);
-        } else if (item.exists() && item.suffix().compare(u"wav", Qt::CaseInsensitive) == 0) {
-            dropped << item.absoluteFilePath();
-        }
+        if (const QString path = url.toLocalFile(); !path.isEmpty())
+            dropped << path;
     }
     if (!dropped.isEmpty())
         StartLoader(dropped);
@@ -211,7 +234,7 @@ void CNorvDlg::StartLoader(const QStringList& dropped)
         BeginLoadingUi();
         setWindowTitle(QStringLiteral("Loading files, this may takes up to minutes, please wait..."));
         bBegun = true;
-        auto job = std::make_shared<CLoadJob>(paths, beforeProbe);
+        auto job = std::make_shared<CLoadJob>(paths, !dropped.isEmpty(), beforeProbe);
         m_pLoadJob = job;
         m_pLastLoader = job;
         // Detached: the window never waits for the thread without a bound; the thread ends by itself.

@@ -70,7 +70,8 @@ public:
 
     // Add Files (command 32861, F6): stops a running load and starts a new loader thread.
     void OnAddFiles();
-    // Adds dropped WAV files, and the WAV files directly inside dropped folders, as Add Files would.
+    // Adds dropped WAV files, and the WAV files in dropped folders and in all their sub-folders, as Add Files
+    // would; the loader thread looks into the folders.
     void AddDroppedFiles(const QList<QUrl>& urls);
     // Waits until the last Add Files has ended in the window and its loader thread has ended, serving the
     // window's events but not user input meanwhile; false when `nTimeoutMs` passed first.
@@ -122,8 +123,8 @@ private:
     void SplitStatusBar();
     void OnClose();
 
-    // The load: `dropped` are the files to add, or empty to ask the user for them. The loader thread reads
-    // the files; the window only adds the rows it hands over.
+    // The load: `dropped` are the dropped files and folders to add, or empty to ask the user for files. The
+    // loader thread looks into the folders and reads the files; the window only adds the rows it hands over.
     void StartLoader(const QStringList& dropped);
     void BeginLoadingUi();
     // Adds the rows the loader has handed over, for a few milliseconds at most, and ends the load after

@@ -1,6 +1,6 @@
 // The file list of the main window as the program builds it, driven as a user drives it: renaming in place
-// while the rows move and scroll, the full texts of cut cells, reading the rows on a dark desktop, and a load
-// whose file reads hang.
+// while the rows move and scroll, the full texts of cut cells, reading the rows on a dark desktop, a load
+// whose file reads hang, and dropped folder trees.
 #include "windows/app/loading_dialog.h"
 #include "windows/filelist/file_row.h"
 #include "windows/filelist/main_window.h"
@@ -15,9 +15,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QWheelEvent>
 
 #include <memory>
@@ -203,7 +205,65 @@ private slots:
         QVERIFY(!gate->GaveUp());
     }
 
+    // A dropped folder adds the WAV files of its whole tree, whatever the letter case of ".wav", each file once
+    // however links lead back into the tree or to a folder already read; the list is sorted as after Add Files.
+    void droppedFolderTreeAddsEveryWavFileOnce_data()
+    {
+        QTest::addColumn<QStringList>("dropped");  // under the test's folder
+        QTest::addColumn<QStringList>("added");  // the rows' full paths under the test's folder, sorted
+        QTest::newRow("the tree") << QStringList{u"tree"_s}
+                                  << QStringList{u"tree/b.wav"_s, u"tree/disc 1/track.wav"_s,
+                                                 u"tree/disc 2/deeper/A.WAV"_s, u"tree/disc 2/track.wav"_s};
+        QTest::newRow("a sub-folder beside files")
+            << QStringList{u"tree/disc 2"_s, u"tree/b.wav"_s, u"tree/disc 2/notes.txt"_s}
+            << QStringList{u"tree/b.wav"_s, u"tree/disc 2/deeper/A.WAV"_s, u"tree/disc 2/track.wav"_s};
+    }
+    void droppedFolderTreeAddsEveryWavFileOnce()
+    {
+        QFETCH(QStringList, dropped);
+        QFETCH(QStringList, added);
+        QVERIFY(QDir().mkpath(m_fx.Path(u"tree/disc 1"_s)));
+        QVERIFY(QDir().mkpath(m_fx.Path(u"tree/disc 2/deeper"_s)));
+        WriteWavs(
+            {u"tree/b.wav"_s, u"tree/disc 1/track.wav"_s, u"tree/disc 2/track.wav"_s, u"tree/disc 2/deeper/A.WAV"_s});
+        QFile notes(m_fx.Path(u"tree/disc 2/notes.txt"_s));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(m_fx.Path(u"tree/disc 2"_s), m_fx.Path(u"tree/disc 2/deeper/loop"_s)));
+        QVERIFY(QFile::link(m_fx.Path(u"tree/disc 1"_s), m_fx.Path(u"tree/zz second way"_s)));
+
+        Drop(dropped);
+        QVERIFY(m_fx.Window().WaitForLoaderThread(10000));
+
+        QStringList names = m_fx.ColumnTexts(kColName);
+        QStringList paths;
+        for (int row = 0; row < names.size(); ++row)
+            paths << QDir(m_fx.Path(QString())).relativeFilePath(m_fx.List().GetItemText(row, kColPath) + names[row]);
+        paths.sort();
+        QCOMPARE(paths, added);
+        QStringList sortedNames = names;
+        sortedNames.sort(Qt::CaseInsensitive);
+        QCOMPARE(names, sortedNames);
+        QCOMPARE(m_fx.Window().windowTitle(), u"Quorbel"_s);
+    }
+
 private:
+    // The files and folders dropped from a file manager onto the list.
+    void Drop(const QStringList& names) const
+    {
+        QList<QUrl> urls;
+        for (const QString& name : names)
+            urls << QUrl::fromLocalFile(m_fx.Path(name));
+        QMimeData mime;
+        mime.setUrls(urls);
+        QWidget* target = m_fx.List().viewport();
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+    }
+
     // Add Files with `paths`, the read of the gate's file blocked; returns once the loader is stuck there.
     void StartStalledLoad(const std::shared_ptr<StalledProbe>& gate, const QStringList& paths)
     {

@@ -285,9 +285,10 @@ private slots:
         QCoreApplication::sendEvent(target, &drop);
         m_fx.Window().WaitForLoaderThread();
 
-        QCOMPARE(m_fx.Window().List()->CountItems(RS_ANY), 2);
+        QCOMPARE(m_fx.Window().List()->CountItems(RS_ANY), 3);
         QCOMPARE(m_fx.Window().List()->GetItemText(0, kColName), u"a.WAV"_s);
-        QCOMPARE(m_fx.Window().List()->GetItemText(1, kColName), u"f0.wav"_s);
+        QCOMPARE(m_fx.Window().List()->GetItemText(1, kColName), u"deep.wav"_s);
+        QCOMPARE(m_fx.Window().List()->GetItemText(2, kColName), u"f0.wav"_s);
         QCOMPARE(m_fx.Window().StatusPane(1)->text(), u" No file selected"_s);
     }
 
