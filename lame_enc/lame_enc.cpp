@@ -55,12 +55,27 @@ BE_ERR FromLameResult(int nResult)
     return nResult == -1 ? BE_ERR_BUFFER_TOO_SMALL : BE_ERR_INVALID_FORMAT_PARAMETERS;
 }
 
-// The open stream of a handle, or null; the tables' lock is held only for the look-up.
-StreamPtr FindOpenStream(HBE_STREAM hbeStream)
+// A stream that still takes audio, held locked for one call: a close from another thread waits for the call.
+struct EncodingStream {
+    StreamPtr pStream;  // null when the handle names no open, unflushed stream
+    std::unique_lock<std::mutex> lock;
+};
+
+// The tables' lock is held only for the look-up, never while the call encodes.
+EncodingStream LockEncodingStream(HBE_STREAM hbeStream)
 {
-    std::lock_guard lock(g_mutex);
-    const auto it = g_openStreams.find(hbeStream);
-    return it == g_openStreams.end() ? nullptr : it->second;
+    StreamPtr pStream;
+    {
+        std::lock_guard tablesLock(g_mutex);
+        if (const auto it = g_openStreams.find(hbeStream); it != g_openStreams.end())
+            pStream = it->second;
+    }
+    if (!pStream)
+        return {};
+    std::unique_lock lock(pStream->m_mutex);
+    if (!pStream->m_pLame || pStream->m_bFlushed)
+        return {};
+    return {std::move(pStream), std::move(lock)};
 }
 
 // Takes the tag frame before the encoder is freed (it needs LAME's counts of the whole stream), once the
@@ -202,15 +217,11 @@ BE_ERR beEncodeChunkFloatS16NI(HBE_STREAM hbeStream, uint32_t nSamples, const fl
         return BE_ERR_INVALID_FORMAT_PARAMETERS;
     }
     *pdwOutput = 0;
-    const StreamPtr pStream = FindOpenStream(hbeStream);
-    if (!pStream) {
+    const EncodingStream locked = LockEncodingStream(hbeStream);
+    if (!locked.pStream) {
         return BE_ERR_INVALID_HANDLE;
     }
-    OpenStream& stream = *pStream;
-    std::lock_guard streamLock(stream.m_mutex);
-    if (!stream.m_pLame || stream.m_bFlushed) {
-        return BE_ERR_INVALID_HANDLE;
-    }
+    OpenStream& stream = *locked.pStream;
     if (nSamples > stream.m_nChunkSamples) {
         return BE_ERR_BUFFER_TOO_SMALL;
     }
@@ -234,15 +245,11 @@ BE_ERR beDeinitStream(HBE_STREAM hbeStream, uint8_t* pOutput, uint32_t* pdwOutpu
         return BE_ERR_INVALID_FORMAT_PARAMETERS;
     }
     *pdwOutput = 0;
-    const StreamPtr pStream = FindOpenStream(hbeStream);
-    if (!pStream) {
+    const EncodingStream locked = LockEncodingStream(hbeStream);
+    if (!locked.pStream) {
         return BE_ERR_INVALID_HANDLE;
     }
-    OpenStream& stream = *pStream;
-    std::lock_guard streamLock(stream.m_mutex);
-    if (!stream.m_pLame || stream.m_bFlushed) {
-        return BE_ERR_INVALID_HANDLE;
-    }
+    OpenStream& stream = *locked.pStream;
     stream.m_bFlushed = true;
     const int nBytes = lame_encode_flush(stream.m_pLame.get(), pOutput, static_cast<int>(stream.m_nBufferSize));
     if (nBytes < 0) {
