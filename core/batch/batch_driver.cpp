@@ -259,11 +259,10 @@ void RunBatch(CBatchState& batch)
         }
     }
     RunFilesGuarded(run, first);
-    // Each pipeline bounds and reports the waits for its own stages.
+    // Each pipeline bounds and reports the waits for its own stages; this wait only follows them.
     for (const platform::WorkerThreadSlot& slot : furtherThreads) {
         if (const auto thread = slot.Get())
-            while (!thread->Wait(100)) {
-            }
+            thread->Wait(UINT32_MAX);
     }
 
     if (batch.m_bFileFailed.IsSet())
