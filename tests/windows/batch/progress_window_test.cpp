@@ -5,7 +5,7 @@
 #include "tests/support/dark_desktop.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/mp3_probe.h"
-#include "tests/support/probed_task.h"
+#include "tests/support/progress_window_fixture.h"
 #include "tests/support/wav_fixture.h"
 #include "tests/support/window_test_main.h"
 
@@ -58,7 +58,7 @@ private:
 
 }  // namespace
 
-class ProgressWindowTest : public QObject {
+class ProgressWindowTest : public QObject, private ProgressWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -71,20 +71,12 @@ private slots:
 
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        g_encoderSettings = EncoderSettings{};
-        g_encoderSettings.DesDir = m_dir->filePath(QStringLiteral("out")) + u'/';
         SetEncoderModuleName(kEncoderModuleName);
-        // Built as the convert command builds it: owned by the main window, tasks added before it runs.
-        m_owner = std::make_unique<QWidget>();
-        m_owner->show();
-        m_dlg = std::make_unique<CConvProg>(m_owner.get());
+        BuildWindow();
     }
     void cleanup()
     {
-        m_dlg.reset();
-        m_owner.reset();
-        m_dir.reset();
+        DestroyWindow();
         m_openedUrls.clear();
     }
 
@@ -424,15 +416,6 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(m_dlg->windowTitle(), QStringLiteral("Finished Converting"), kBatchTimeoutMs);
     }
 
-    QString AddSource(const QString& name, double seconds)
-    {
-        const QString path = m_dir->filePath(name);
-        WriteToneFile(path, 44100, {{1000, 0.5}, {500, 0.5}}, seconds);
-        m_dlg->m_tasks.push_back(ProbedTask(path));
-        m_dlg->m_nBatchSamplesTotal += m_dlg->m_tasks.back().m_nTotalSamples;
-        return path;
-    }
-
     QAbstractItemView* LogView() const { return m_dlg->findChild<QAbstractItemView*>(QStringLiteral("log")); }
 
     QStringList LogTexts() const
@@ -452,18 +435,6 @@ private:
 
     QString Text(const char* name) const { return m_dlg->findChild<QLabel*>(QString::fromUtf8(name))->text(); }
 
-    QPushButton* Button(const QString& text) const
-    {
-        for (QPushButton* button : m_dlg->findChildren<QPushButton*>()) {
-            if (button->text() == text && button->isEnabled())
-                return button;
-        }
-        return nullptr;
-    }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QWidget> m_owner;
-    std::unique_ptr<CConvProg> m_dlg;
     QList<QUrl> m_openedUrls;
 };
 

@@ -1,7 +1,7 @@
 #include "core/batch/log_format.h"
 #include "core/settings/encoder_settings.h"
 #include "tests/support/modal_answer.h"
-#include "tests/support/probed_task.h"
+#include "tests/support/progress_window_fixture.h"
 #include "tests/support/wav_fixture.h"
 #include "tests/windows/desktop/private_bus.h"
 #include "tests/windows/desktop/stand_in_services.h"
@@ -39,7 +39,7 @@ enum class BatchEnd { Finished, StoppedAfterFailure, Cancelled };
 Q_DECLARE_METATYPE(BatchEnd)
 
 // What the desktop sees of a batch run in the progress window, over a private bus with stand-in services.
-class DesktopTest : public QObject {
+class DesktopTest : public QObject, private ProgressWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -54,23 +54,15 @@ private slots:
 
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        g_encoderSettings = EncoderSettings{};
-        g_encoderSettings.DesDir = m_dir->filePath(QStringLiteral("out")) + u'/';
         m_services = std::make_unique<CStandInServices>(g_pBus->Address());
-        // Built as the convert command builds it: owned by the main window, tasks added before it runs.
-        m_owner = std::make_unique<QWidget>();
-        m_owner->show();
-        m_dlg = std::make_unique<CConvProg>(m_owner.get());
+        BuildWindow();
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "OpenUrl");
     }
     void cleanup()
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        m_dlg.reset();
-        m_owner.reset();
+        DestroyWindow();
         m_services.reset();
-        m_dir.reset();
         m_openedUrls.clear();
     }
 
@@ -258,15 +250,6 @@ private:
         QCoreApplication::processEvents();
     }
 
-    QString AddSource(const QString& name, double seconds)
-    {
-        const QString path = m_dir->filePath(name);
-        WriteToneFile(path, 44100, {{1000, 0.5}, {500, 0.5}}, seconds);
-        m_dlg->m_tasks.push_back(ProbedTask(path));
-        m_dlg->m_nBatchSamplesTotal += m_dlg->m_tasks.back().m_nTotalSamples;
-        return path;
-    }
-
     // The last red line of the window's log.
     QString LastErrorLine() const
     {
@@ -278,19 +261,7 @@ private:
         return {};
     }
 
-    QPushButton* Button(const QString& text) const
-    {
-        for (QPushButton* button : m_dlg->findChildren<QPushButton*>()) {
-            if (button->text() == text && button->isEnabled())
-                return button;
-        }
-        return nullptr;
-    }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<CStandInServices> m_services;
-    std::unique_ptr<QWidget> m_owner;
-    std::unique_ptr<CConvProg> m_dlg;
     QList<QUrl> m_openedUrls;
 };
 
