@@ -15,7 +15,6 @@
 #include <QFileInfo>
 
 #include <malloc.h>
-#include <sndfile.h>
 
 #include <algorithm>
 #include <csignal>
@@ -76,25 +75,6 @@ int UsageError(const QString& message)
 {
     std::fprintf(stderr, "quorbel-convert: %s\nTry 'quorbel-convert --help'.\n", qUtf8Printable(message));
     return kExitUsage;
-}
-
-// Why the file list would mark this file invalid, or nothing when it can be converted.
-QString InvalidReason(const QString& path, FileItemInfo& info)
-{
-    switch (ProbeSource(path, info)) {
-    case SourceProblem::None: return {};
-    case SourceProblem::Missing: return QStringLiteral("no such file");
-    case SourceProblem::NotRegularFile: return QStringLiteral("not a regular file");
-    case SourceProblem::NotWav: return QStringLiteral("not a WAV file");
-    case SourceProblem::CannotOpen: return QStringLiteral("cannot be opened for reading");
-    case SourceProblem::UnreadableHeader:
-        // libsndfile's own reason, from the probe just made on this thread.
-        return QStringLiteral("not a sound file libsndfile can read (%1)").arg(QString::fromUtf8(sf_strerror(nullptr)));
-    case SourceProblem::NoChannels: return QStringLiteral("no channels");
-    case SourceProblem::NoSampleRate: return QStringLiteral("a sampling rate of 0 Hz");
-    case SourceProblem::NoFrames: return QStringLiteral("no audio frames");
-    }
-    return {};
 }
 
 // Waits for the batch thread. Once the batch has been told to stop it ends within moments, unless a stage
@@ -167,9 +147,12 @@ int main(int argc, char** argv)
                                                  "number of CPUs this process may use.")
                                       .arg(kMostJobs),
                                   QStringLiteral("n"));
+    const QCommandLineOption keepGoing(QStringLiteral("keep-going"),
+                                       QStringLiteral("When a file fails, go on with the others instead of "
+                                                      "stopping the batch (the exit status is still 1)."));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
                                    QStringLiteral("Print only errors."));
-    parser.addOptions({output, rate, channels, bitrate, jobs, quiet});
+    parser.addOptions({output, rate, channels, bitrate, jobs, keepGoing, quiet});
     parser.addPositionalArgument(QStringLiteral("FILE|FOLDER"),
                                  QStringLiteral("WAV files to convert, or folders whose WAV files are converted."),
                                  QStringLiteral("FILE|FOLDER..."));
@@ -220,12 +203,16 @@ int main(int argc, char** argv)
 
     CConsoleBatchState batch(parser.isSet(quiet));
     batch.m_nJobs = jobCount;
+    // Only the option decides, never the window's stored choice: a script's batch stops where it always did.
+    batch.m_bKeepGoing = parser.isSet(keepGoing);
     bool skipped = false;
     // A file to convert, named in the messages as `shown`, its MP3 file in `subFolder` of the output folder.
     const auto addFile = [&batch, &skipped](const QString& path, const QString& shown, const QString& subFolder) {
         FileItemInfo info;
-        if (const QString reason = InvalidReason(path, info); !reason.isEmpty()) {
-            std::fprintf(stderr, "quorbel-convert: skipping %s: %s\n", qUtf8Printable(shown), qUtf8Printable(reason));
+        if (ProbeSource(path, info) != SourceProblem::None) {
+            std::fprintf(stderr, "quorbel-convert: skipping %s: %s\n", qUtf8Printable(shown),
+                         qUtf8Printable(info.m_strProblem));
+            batch.m_skipped.push_back({path, info.m_strProblem});
             skipped = true;
             return;
         }

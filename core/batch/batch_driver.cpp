@@ -1,5 +1,7 @@
 #include "core/batch/batch_driver.h"
 
+#include "core/batch/batch_summary.h"
+#include "core/batch/log_format.h"
 #include "core/batch/ordered_log.h"
 #include "core/batch/source_tags.h"
 #include "core/platform/folder_path.h"
@@ -93,8 +95,21 @@ bool CreateUniqueOutput(QString& path)
     }
 }
 
-// Converts `task` into its freshly created output file and waits for the file's stage threads.
-void ConvertFile(CPipeline& pipeline, CConversionTask& task)
+// Removes the output of a file that failed: what the encoder wrote ends short of the source, and a broken
+// MP3 must not stand under the final name. The batch created that file itself, so nothing else is lost.
+void RemoveFailedOutput(CPipeline& pipeline, const QString& dest, bool bHasAudio)
+{
+    QFile output(dest);
+    if (!output.remove() && output.exists())
+        pipeline.PostLog(QStringLiteral("The incomplete file %1 could not be removed: %2").arg(dest, output.errorString()),
+                         kLogError);
+    else if (bHasAudio)
+        pipeline.PostLog(QStringLiteral("The incomplete file %1 was removed.").arg(dest), kLogWarning);
+}
+
+// Converts `task` into its freshly created output file and waits for the file's stage threads. Whether an
+// MP3 stays on disk for it.
+bool ConvertFile(CPipeline& pipeline, CConversionTask& task)
 {
     CBatchState& batch = pipeline.Batch();
     CPipelineState& state = pipeline.State();
@@ -102,16 +117,48 @@ void ConvertFile(CPipeline& pipeline, CConversionTask& task)
     // The effects thread starts the encoder thread, so it is waited for first.
     AwaitStage(batch, state.m_pEffectsThread, QStringLiteral("effects"));
     AwaitStage(batch, state.m_pEncoderThread, QStringLiteral("encoder"));
-    // A failed file that got no audio is no output: its name stays free for the next run. A cancelled
-    // file with audio in it stays, tagged.
+    // A source cut short converts what it holds, and the file's block says how much that was.
+    if (pipeline.SourceEndedEarly() && pipeline.IsRunning() && !pipeline.HasFailed() && task.m_nSourceRate > 0)
+        pipeline.PostLog(QStringLiteral("The source ended after %1 of %2")
+                             .arg(FormatHms(static_cast<std::int64_t>(pipeline.ReadFrames() / task.m_nSourceRate)),
+                                  FormatHms(static_cast<std::int64_t>(pipeline.PromisedFrames() / task.m_nSourceRate))),
+                         kLogWarning);
+    // A failed file leaves nothing under its name. A cancelled file with audio in it stays, tagged; one
+    // without audio is no output, and its name stays free for the next run.
     const bool hasAudio = state.m_nFileSamplesDone.load(std::memory_order_relaxed) > 0;
-    if (!pipeline.IsRunning() && !hasAudio)
-        QFile::remove(task.m_strDest);
+    if (pipeline.HasFailed() || (!pipeline.IsRunning() && !hasAudio)) {
+        RemoveFailedOutput(pipeline, task.m_strDest, hasAudio && pipeline.HasFailed());
+        return false;
+    }
     // Once the encoder has closed the MP3 the source's tags go in, also into a cancelled part. Tags that
     // cannot be written lose no sound: the MP3 stays as the encoder wrote it, and the file converted.
-    if (hasAudio && !pipeline.HasFailed())
+    if (hasAudio)
         if (const QString error = CopySourceTags(task.m_strSource, task.m_strDest); !error.isEmpty())
             pipeline.PostLog(QStringLiteral("Tags not copied into %1: %2.").arg(task.m_strDest, error), kLogWarning);
+    return true;
+}
+
+// What became of the pipeline's current file, once its stages have ended.
+FileResult ResultOf(const CPipeline& pipeline, const CConversionTask& task, bool bOutputStays)
+{
+    FileResult result;
+    if (pipeline.HasFailed()) {
+        result.m_outcome = FileOutcome::Failed;
+        result.m_strReason = pipeline.FirstError();
+    } else if (!pipeline.IsRunning()) {
+        result.m_outcome = FileOutcome::Cancelled;
+        result.m_strReason = pipeline.FirstError();  // the batch's reason to stop, when it was no user's
+    } else {
+        result.m_strReason = pipeline.FirstWarning();
+        result.m_outcome = result.m_strReason.isEmpty() ? FileOutcome::Converted : FileOutcome::ConvertedWithWarning;
+    }
+    if (bOutputStays)
+        result.m_strDest = task.m_strDest;
+    result.m_nSourceFrames = pipeline.OpenedFrames();
+    result.m_nSourceBytes = pipeline.OpenedBytes();
+    result.m_nSourceChannels = task.m_nSourceChannels;
+    result.m_nSourceRate = task.m_nSourceRate;
+    return result;
 }
 
 // What the pipelines of one batch share: the next task to start and the log its files write into.
@@ -127,7 +174,8 @@ public:
             StartedFile file;
             if (!StartNext(pipeline, file))
                 return;
-            FinishFile(pipeline, file);
+            if (file.bFolderReady)
+                FinishFile(pipeline, file);
         }
     }
 
@@ -136,11 +184,13 @@ private:
         std::size_t index = 0;
         CConversionTask task;  // the pipeline's current task
         std::uint32_t dwStartTick = 0;
+        bool bFolderReady = false;
         bool bCreated = false;
     };
 
     // Takes the next task and settles its folder and output name. One pipeline at a time, so that names are
-    // handed out in list order, as with a single pipeline. False when no task is to start.
+    // handed out in list order, as with a single pipeline. False when no task is to start; a task whose
+    // folder cannot be made has ended when this returns, without bFolderReady.
     bool StartNext(CPipeline& pipeline, StartedFile& file)
     {
         const std::lock_guard lock(m_mutex);
@@ -160,9 +210,11 @@ private:
         const QString folder = FolderOf(task.m_strDest);
         if (!QFileInfo::exists(folder) && !CreateFolderPath(folder)) {
             pipeline.Fail(QStringLiteral("Fail to create folder %1 !").arg(folder));
+            m_batch.SetResult(index, ResultOf(pipeline, task, false));
             EndFile(index);
-            return false;
+            return true;
         }
+        file.bFolderReady = true;
         file.bCreated = CreateUniqueOutput(task.m_strDest);
         return true;
     }
@@ -174,21 +226,28 @@ private:
         pipeline.PostLog(QStringLiteral("Start a new converting task."), kLogInfo);
         pipeline.PostLog(QStringLiteral("Source:  %1.").arg(task.m_strSource), kLogInfo);
         pipeline.PostLog(QStringLiteral("Destination: %1.").arg(task.m_strDest), kLogInfo);
+        bool bOutputStays = false;
         if (file.bCreated)
-            ConvertFile(pipeline, task);
+            bOutputStays = ConvertFile(pipeline, task);
         else
             pipeline.Fail(QStringLiteral("Error creating file %1").arg(task.m_strDest));
 
+        // Taken before the status line, which is no reason of its own.
+        const FileResult result = ResultOf(pipeline, task, bOutputStays);
         if (pipeline.IsRunning()) {
             const double elapsed = SecondsSince(file.dwStartTick);
             pipeline.PostLog(
                 QString::asprintf("Time elapsed %.2f secs, speed %.2fx.", elapsed,
                                   pipeline.State().m_fFileSecondsDone.load(std::memory_order_relaxed) / elapsed),
                 kLogInfo);
-            pipeline.PostLog(QStringLiteral("Converting status: OK."), kLogInfo);
+            if (result.m_outcome == FileOutcome::ConvertedWithWarning)
+                pipeline.PostLog(QStringLiteral("Converting status: OK, with a warning."), kLogWarning);
+            else
+                pipeline.PostLog(QStringLiteral("Converting status: OK."), kLogInfo);
         } else {
             pipeline.PostLog(QStringLiteral("Converting status: ERROR."), kLogError);
         }
+        m_batch.SetResult(file.index, result);
         EndFile(file.index);
     }
 
@@ -243,6 +302,10 @@ void RunBatch(CBatchState& batch)
     const int taskCount = static_cast<int>(batch.m_tasks.size());
     batch.m_nCurrentTask.store(0, std::memory_order_relaxed);
     batch.m_bFileFailed.Set(false);
+    batch.ClearResults();
+    for (const SkippedSource& skipped : batch.m_skipped)
+        batch.PostLog(QStringLiteral("Skipped (cannot be converted): %1: %2").arg(skipped.m_strPath, skipped.m_strReason),
+                      kLogWarning);
 
     CBatchRun run(batch);
     // The first pipeline converts on this thread; each further one, up to a pipeline per task, on a thread of
@@ -267,14 +330,23 @@ void RunBatch(CBatchState& batch)
 
     if (batch.m_bFileFailed.IsSet())
         batch.m_bRunning.Set(false);
-    if (!batch.IsRunning())
+    const BatchCounts counts = CountOutcomes(batch.Results(), batch.m_skipped.size());
+    // A cancelled batch ends without a word: its window is closing.
+    if (!batch.IsRunning() && counts.m_nFailed == 0)
         return;
-    if (taskCount > 1) {
+    if (batch.IsRunning() && taskCount > 1) {
         batch.PostLog(Separator(), kLogInfo);
         const double total = SecondsSince(batchStart);
         batch.PostLog(QString::asprintf("Total time elapsed %.2f secs, overall speed %.2fx.", total,
                                         batch.m_fBatchSecondsDone.load(std::memory_order_relaxed) / total),
                       kLogInfo);
+    }
+    if (counts.IsWorthTelling())
+        batch.PostLog(SummaryText(counts), kLogWarning);
+    // A batch that went on past a failure ends stopped, as one that stopped at it does.
+    if (counts.m_nFailed > 0) {
+        batch.m_bRunning.Set(false);
+        return;
     }
     batch.PostDone();
 }

@@ -52,7 +52,11 @@ int CanOpenForReading(const QString& path)
     return 0;
 }
 
-bool ProbeAudioHeader(const QString& path, FileItemInfo& info)
+namespace {
+
+// As ProbeAudioHeader; when libsndfile cannot open the file, `sndfileReason` gets its reason, taken at once:
+// libsndfile keeps only the last one, for the whole process.
+bool ReadHeader(const QString& path, FileItemInfo& info, QString& sndfileReason)
 {
     const int descriptor = OpenRegularFile(path);
     if (descriptor < 0)
@@ -65,12 +69,14 @@ bool ProbeAudioHeader(const QString& path, FileItemInfo& info)
         info.m_nSamples = static_cast<std::uint64_t>(header.channels) * static_cast<std::uint64_t>(header.frames);
         info.m_dDuration = header.samplerate > 0 ? static_cast<double>(header.frames) / header.samplerate : 0.0;
         sf_close(file);
+    } else {
+        sndfileReason = QString::fromUtf8(sf_strerror(nullptr));
     }
     ::close(descriptor);
     return file != nullptr;
 }
 
-SourceProblem ProbeSource(const QString& path, FileItemInfo& info)
+SourceProblem FindProblem(const QString& path, FileItemInfo& info, QString& sndfileReason)
 {
     struct stat status {};
     if (::stat(platform::NarrowPath(path).constData(), &status) != 0)
@@ -80,7 +86,7 @@ SourceProblem ProbeSource(const QString& path, FileItemInfo& info)
     info.m_nType = FileTypeOf(path.mid(path.lastIndexOf(u'/') + 1));
     if (info.m_nType != kFileTypeWav)
         return SourceProblem::NotWav;
-    if (!ProbeAudioHeader(path, info))
+    if (!ReadHeader(path, info, sndfileReason))
         return CanOpenForReading(path) == 0 ? SourceProblem::UnreadableHeader : SourceProblem::CannotOpen;
     if (info.m_nChannels == 0)
         return SourceProblem::NoChannels;
@@ -89,4 +95,37 @@ SourceProblem ProbeSource(const QString& path, FileItemInfo& info)
     if (info.m_nSamples == 0)
         return SourceProblem::NoFrames;
     return SourceProblem::None;
+}
+
+}  // namespace
+
+bool ProbeAudioHeader(const QString& path, FileItemInfo& info)
+{
+    QString sndfileReason;
+    return ReadHeader(path, info, sndfileReason);
+}
+
+QString SourceProblemText(SourceProblem problem, const QString& sndfileReason)
+{
+    switch (problem) {
+    case SourceProblem::None: return {};
+    case SourceProblem::Missing: return QStringLiteral("no such file");
+    case SourceProblem::NotRegularFile: return QStringLiteral("not a regular file");
+    case SourceProblem::NotWav: return QStringLiteral("not a WAV file");
+    case SourceProblem::CannotOpen: return QStringLiteral("cannot be opened for reading");
+    case SourceProblem::UnreadableHeader:
+        return QStringLiteral("not a sound file libsndfile can read (%1)").arg(sndfileReason);
+    case SourceProblem::NoChannels: return QStringLiteral("no channels");
+    case SourceProblem::NoSampleRate: return QStringLiteral("a sampling rate of 0 Hz");
+    case SourceProblem::NoFrames: return QStringLiteral("no audio frames");
+    }
+    return {};
+}
+
+SourceProblem ProbeSource(const QString& path, FileItemInfo& info)
+{
+    QString sndfileReason;
+    const SourceProblem problem = FindProblem(path, info, sndfileReason);
+    info.m_strProblem = SourceProblemText(problem, sndfileReason);
+    return problem;
 }

@@ -14,6 +14,11 @@ struct FileItemInfo {
     std::uint64_t m_nSamples = 0;  // frames x channels
     double m_dSizeMB = 0;
     double m_dDuration = 0;  // seconds
+    // Why the file cannot be converted, as SourceProblemText words it; empty for a valid row.
+    QString m_strProblem;
+    // The file as the list tells files apart: its canonical path, or its absolute path when it cannot be
+    // resolved. The main window lists each file once.
+    QString m_strIdentity;
 };
 
 inline constexpr std::uint8_t kFileTypeWav = 1;
@@ -45,6 +50,11 @@ enum class SourceProblem {
     NoFrames,
 };
 
-// Checks a file as both front ends list it, filling `info` (type and header) as far as the checks get. A WAV
-// file whose header reads is opened once; only when it does not is the plain open tried, to tell the two apart.
+// Why a file with `problem` cannot be converted, in the words both front ends show; empty for None.
+// `sndfileReason` is libsndfile's own reason, shown for UnreadableHeader.
+QString SourceProblemText(SourceProblem problem, const QString& sndfileReason = QString());
+
+// Checks a file as both front ends list it, filling `info` (type, header and m_strProblem) as far as the checks
+// get. A WAV file whose header reads is opened once; only when it does not is the plain open tried, to tell the
+// two apart.
 SourceProblem ProbeSource(const QString& path, FileItemInfo& info);

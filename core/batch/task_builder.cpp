@@ -17,14 +17,7 @@ CConversionTask BuildConversionTask(const QString& fullPath, const QString& name
     task.m_nOutputType = kOutputTypeMp3;
     task.m_nTargetRate = OutputRateFor(info.m_nSampleRate);
     task.m_nTargetChannels = static_cast<std::uint32_t>(OutputChannelsFor(info.m_nChannels));
-    // As many frames as the rate changer writes: the source's length at the new rate, rounded to the nearest
-    // frame. A count one frame short would take the percentages past 100.
-    const std::uint64_t frames = info.m_nChannels > 0 ? info.m_nSamples / info.m_nChannels : 0;
-    std::uint64_t outputFrames = frames;
-    if (info.m_nSampleRate > 0 && task.m_nTargetRate != info.m_nSampleRate) {
-        const double factor = static_cast<double>(info.m_nSampleRate) / task.m_nTargetRate;
-        outputFrames = static_cast<std::uint64_t>(static_cast<double>(frames) / factor + 0.5);
-    }
-    task.m_nTotalSamples = outputFrames * task.m_nTargetChannels;
+    task.m_nSourceFrames = info.m_nChannels > 0 ? info.m_nSamples / info.m_nChannels : 0;
+    task.m_nTotalSamples = OutputSamplesFor(task, task.m_nSourceFrames);
     return task;
 }

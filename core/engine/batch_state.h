@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/engine/conversion_task.h"
+#include "core/engine/file_result.h"
 #include "core/engine/pipeline.h"
 #include "core/platform/shared_flag.h"
 #include "core/platform/worker_thread.h"
@@ -9,6 +10,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <vector>
 
 enum LogLevel : int { kLogInfo = 0, kLogWarning = 1, kLogError = 2 };
@@ -45,7 +48,9 @@ public:
 
     // Added to by every encoder; readers may see a value that is a moment old.
     std::atomic<std::uint64_t> m_nBatchSamplesDone{0};
-    std::uint64_t m_nBatchSamplesTotal = 0;  // filled with m_tasks before the batch starts
+    // Filled with m_tasks before the batch starts; a reader that finds a source's length changed since it
+    // was listed corrects it.
+    std::atomic<std::uint64_t> m_nBatchSamplesTotal{0};
     std::atomic<float> m_fBatchSecondsDone{0};
 
     // Written by every stage, read by the stall watch (StallWatch): a count of blocks and pieces moved,
@@ -62,8 +67,24 @@ public:
     std::vector<CConversionTask> m_tasks;  // filled before the batch starts, read-only afterwards
     // How many files may convert at once, each in a pipeline of its own; set before the batch starts.
     int m_nJobs = 1;
+    // Set before the batch starts: a file that fails ends alone, and the batch goes on with the next one.
+    bool m_bKeepGoing = false;
+    // The files the front end left out, set before the batch starts; the batch names them at its start and
+    // counts them in its summary.
+    std::vector<SkippedSource> m_skipped;
+    // Called on the reader's thread right after it opened a source, when set; a test changes the file there.
+    std::function<void(const QString& path)> afterSourceOpened;
+
+    // One result per task, NotStarted until the task's file has ended; any thread.
+    void SetResult(std::size_t task, FileResult result);
+    void ClearResults();
+    std::vector<FileResult> Results() const;
 
     std::atomic<std::uint32_t> m_dwBatchStartTick{0};
+
+private:
+    mutable std::mutex m_resultsMutex;
+    std::vector<FileResult> m_results;  // under m_resultsMutex
 };
 
 // The live batch; set before any worker of it starts.

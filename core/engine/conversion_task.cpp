@@ -41,3 +41,13 @@ bool CheckSource(CPipeline& pipeline, const QString& path, QIODevice::OpenMode m
     }
     return true;
 }
+
+std::uint64_t OutputSamplesFor(const CConversionTask& task, std::uint64_t frames)
+{
+    std::uint64_t outputFrames = frames;
+    if (task.m_nSourceRate > 0 && task.m_nTargetRate != task.m_nSourceRate) {
+        const double factor = static_cast<double>(task.m_nSourceRate) / task.m_nTargetRate;
+        outputFrames = static_cast<std::uint64_t>(static_cast<double>(frames) / factor + 0.5);
+    }
+    return outputFrames * task.m_nTargetChannels;
+}

@@ -45,6 +45,7 @@ public:
     std::uint32_t m_nTargetRate = UINT32_MAX;
     std::uint32_t m_nTargetChannels = UINT32_MAX;
     std::uint64_t m_nTotalSamples = 0;  // output samples, all channels counted
+    std::uint64_t m_nSourceFrames = 0;  // the source's length as it was listed
 
     // Each written by its own stage only; cleared only after that stage's last ring write.
     platform::SharedFlag m_bDecoding;
@@ -53,6 +54,10 @@ public:
 
     SampleRing* m_pRing = nullptr;  // the ring the encoder reads; not owned
 };
+
+// The output samples, all channels counted, that `frames` source frames give at the task's rates: as many
+// frames as the rate changer writes, the length at the new rate rounded to the nearest frame.
+std::uint64_t OutputSamplesFor(const CConversionTask& task, std::uint64_t frames);
 
 // Opens and closes the file; on failure posts "File Error: " with the system's reason to the pipeline.
 bool CheckSource(CPipeline& pipeline, const QString& path, QIODevice::OpenMode mode);

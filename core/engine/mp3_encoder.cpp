@@ -185,8 +185,10 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
     };
     const auto currentPercents = [&] {
         return std::pair{
-            Percent(state.m_nFileSamplesDone.load(std::memory_order_relaxed), m_nTotalSamples),
-            Percent(batch.m_nBatchSamplesDone.load(std::memory_order_relaxed), batch.m_nBatchSamplesTotal)};
+            Percent(state.m_nFileSamplesDone.load(std::memory_order_relaxed),
+                    state.m_nFileSamplesTotal.load(std::memory_order_relaxed)),
+            Percent(batch.m_nBatchSamplesDone.load(std::memory_order_relaxed),
+                    batch.m_nBatchSamplesTotal.load(std::memory_order_relaxed))};
     };
 
     std::uint32_t lastReport = platform::TickCount();

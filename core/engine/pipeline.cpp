@@ -34,7 +34,17 @@ void CPipeline::BeginFile(CConversionTask& task)
 {
     m_pCurrentTask = &task;
     m_bFailed.Set(false);
+    m_nOpenedFrames = 0;
+    m_nOpenedBytes = 0;
+    m_nReadFrames = 0;
+    m_nPromisedFrames = 0;
     m_state.m_nFileSamplesDone.store(0, std::memory_order_relaxed);
+    m_state.m_nFileSamplesTotal.store(task.m_nTotalSamples, std::memory_order_relaxed);
+    {
+        const std::lock_guard lock(m_linesMutex);
+        m_strFirstError.clear();
+        m_strFirstWarning.clear();
+    }
     m_state.m_fFileSecondsDone.store(0, std::memory_order_relaxed);
     m_state.m_dwFileStartTick.store(platform::TickCount(), std::memory_order_relaxed);
     m_readerRing.Reset();
@@ -51,14 +61,44 @@ void CPipeline::Fail(const QString& line)
     if (!line.isEmpty())
         PostLog(line, kLogError);
     m_bFailed.Set(true);
+    if (m_batch.m_bKeepGoing)
+        return;
     m_batch.m_bFileFailed.Set(true);
     // Files converting beside this one finish first; alone, it is the end of the batch.
     if (m_batch.m_nFilesConverting.load(std::memory_order_acquire) <= 1)
         m_batch.m_bRunning.Set(false);
 }
 
-void CPipeline::PostLog(const QString& line, int level) const
+QString CPipeline::FirstError() const
 {
+    const std::lock_guard lock(m_linesMutex);
+    return m_strFirstError;
+}
+
+QString CPipeline::FirstWarning() const
+{
+    const std::lock_guard lock(m_linesMutex);
+    return m_strFirstWarning;
+}
+
+void CPipeline::TakeSource(std::uint64_t frames, std::uint64_t bytes)
+{
+    m_nOpenedFrames = frames;
+    m_nOpenedBytes = bytes;
+    const std::uint64_t total = OutputSamplesFor(CurrentTask(), frames);
+    const std::uint64_t listed = m_state.m_nFileSamplesTotal.exchange(total, std::memory_order_relaxed);
+    // Unsigned arithmetic wraps, so adding the difference also takes a shorter length off the total.
+    m_batch.m_nBatchSamplesTotal.fetch_add(total - listed, std::memory_order_relaxed);
+}
+
+void CPipeline::PostLog(const QString& line, int level)
+{
+    if (level == kLogError || level == kLogWarning) {
+        const std::lock_guard lock(m_linesMutex);
+        QString& first = level == kLogError ? m_strFirstError : m_strFirstWarning;
+        if (first.isEmpty())
+            first = line;
+    }
     if (m_logSink)
         m_logSink(line, level);
     else

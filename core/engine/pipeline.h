@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class CBatchState;
 class CConversionTask;
@@ -18,6 +19,8 @@ class CConversionTask;
 // the file they convert. Written by the pipeline's stages and by the driver between files; any thread reads.
 struct CPipelineState {
     std::atomic<std::uint64_t> m_nFileSamplesDone{0};
+    // The output samples the file is expected to give: the task's, until the reader has opened the source.
+    std::atomic<std::uint64_t> m_nFileSamplesTotal{0};
     std::atomic<float> m_fFileSecondsDone{0};
     std::atomic<std::uint32_t> m_dwFileStartTick{0};
     platform::WorkerThreadSlot m_pEffectsThread;
@@ -57,8 +60,31 @@ public:
     // starts; the whole batch stops at once when no other file is being converted. Any stage.
     void Fail(const QString& line = {});
 
+    // The file's first error line, or its first warning line (a file with one converts, but not wholly as it
+    // should); empty when none came.
+    QString FirstError() const;
+    QString FirstWarning() const;
+
+    // The reader opened the source and found it `frames` long and `bytes` large (the list may have known
+    // another length): the file's and the batch's expected totals follow it. The converting thread.
+    void TakeSource(std::uint64_t frames, std::uint64_t bytes);
+    // What TakeSource was told of the current file, on the converting thread; 0 before the source opened.
+    std::uint64_t OpenedFrames() const { return m_nOpenedFrames; }
+    std::uint64_t OpenedBytes() const { return m_nOpenedBytes; }
+    // The reader met the source's end after `framesRead` frames, where the header or the list promised
+    // `framesPromised`. The converting thread.
+    void TakeSourceEnd(std::uint64_t framesRead, std::uint64_t framesPromised)
+    {
+        m_nReadFrames = framesRead;
+        m_nPromisedFrames = framesPromised;
+    }
+    // Whether the source ended before its promised length, and where; on the converting thread.
+    bool SourceEndedEarly() const { return m_nReadFrames < m_nPromisedFrames; }
+    std::uint64_t ReadFrames() const { return m_nReadFrames; }
+    std::uint64_t PromisedFrames() const { return m_nPromisedFrames; }
+
     // A line of the current file's block of the log. Any stage.
-    void PostLog(const QString& line, int level) const;
+    void PostLog(const QString& line, int level);
     // Where the file's lines go; by default straight to the batch. Set only while no stage runs.
     void SetLogSink(LogSink sink) { m_logSink = std::move(sink); }
 
@@ -76,4 +102,13 @@ private:
     CConversionTask* m_pCurrentTask = nullptr;
     platform::SharedFlag m_bFailed;  // set by any stage of the file, cleared by BeginFile
     LogSink m_logSink;
+    // The first error and warning line of the file; under m_linesMutex, since every stage may post.
+    mutable std::mutex m_linesMutex;
+    QString m_strFirstError;
+    QString m_strFirstWarning;
+    // Written and read on the converting thread only.
+    std::uint64_t m_nOpenedFrames = 0;
+    std::uint64_t m_nOpenedBytes = 0;
+    std::uint64_t m_nReadFrames = 0;
+    std::uint64_t m_nPromisedFrames = 0;
 };

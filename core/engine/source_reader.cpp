@@ -9,8 +9,11 @@
 
 #include <sndfile.h>
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -36,6 +39,41 @@ bool IsFloatSubtype(int format)
 {
     const int subtype = format & SF_FORMAT_SUBMASK;
     return subtype == SF_FORMAT_FLOAT || subtype == SF_FORMAT_DOUBLE;
+}
+
+// The bytes of one frame of a WAV subtype whose frames all have one size; 0 for block-coded ones.
+std::uint64_t WavFrameBytes(int format, int channels)
+{
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_S8:
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_ULAW:
+    case SF_FORMAT_ALAW: return static_cast<std::uint64_t>(channels);
+    case SF_FORMAT_PCM_16: return 2ull * static_cast<std::uint64_t>(channels);
+    case SF_FORMAT_PCM_24: return 3ull * static_cast<std::uint64_t>(channels);
+    case SF_FORMAT_PCM_32:
+    case SF_FORMAT_FLOAT: return 4ull * static_cast<std::uint64_t>(channels);
+    case SF_FORMAT_DOUBLE: return 8ull * static_cast<std::uint64_t>(channels);
+    default: return 0;
+    }
+}
+
+// The frames the header's data chunk promises. libsndfile reports only those the file holds, so a file cut
+// short after it was written would otherwise convert in silence. 0 when the header makes no usable promise:
+// a writer that did not know the length leaves 0 or all ones.
+std::uint64_t PromisedFrames(SNDFILE* file, const SF_INFO& info)
+{
+    if ((info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_WAV && (info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_WAVEX)
+        return 0;
+    const std::uint64_t frameBytes = WavFrameBytes(info.format, info.channels);
+    SF_CHUNK_INFO chunk{};
+    std::snprintf(chunk.id, sizeof(chunk.id), "data");
+    chunk.id_size = 4;
+    SF_CHUNK_ITERATOR* data = sf_get_chunk_iterator(file, &chunk);
+    if (frameBytes == 0 || !data || sf_get_chunk_size(data, &chunk) != SF_ERR_NO_ERROR || chunk.datalen == 0 ||
+        chunk.datalen == UINT32_MAX)
+        return 0;
+    return chunk.datalen / frameBytes;
 }
 
 }  // namespace
@@ -67,6 +105,15 @@ int CConversionTask::Decode(CPipeline& pipeline)
         return 0;
     }
     const std::uint32_t chunk = channels * framesPerBlock;
+    if (batch.afterSourceOpened)
+        batch.afterSourceOpened(m_strSource);
+    // The length the file has now is the one the bars and totals go by; a source that ends before the length
+    // it was listed with, or its header promises, converts with a warning.
+    const auto openedFrames = static_cast<std::uint64_t>(std::max<sf_count_t>(info.frames, 0));
+    pipeline.TakeSource(openedFrames, static_cast<std::uint64_t>(std::max<qint64>(QFileInfo(m_strSource).size(), 0)));
+    const std::uint64_t promisedFrames =
+        std::max({openedFrames, m_nSourceFrames, PromisedFrames(file.get(), info)});
+    std::uint64_t framesRead = 0;
 
     const bool floatSource = IsFloatSubtype(info.format);
     std::vector<double> doubles;
@@ -113,9 +160,12 @@ int CConversionTask::Decode(CPipeline& pipeline)
             ring.CommitWrite(count);
         else
             ring.Write(block, count);
+        framesRead += static_cast<std::uint64_t>(frames);
         // A short read is the end of the file, a truncation or a read error alike.
-        if (frames < static_cast<sf_count_t>(framesPerBlock))
+        if (frames < static_cast<sf_count_t>(framesPerBlock)) {
+            pipeline.TakeSourceEnd(framesRead, promisedFrames);
             break;
+        }
     }
     return 1;
 }

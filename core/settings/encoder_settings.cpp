@@ -102,19 +102,22 @@ bool LoadSettings()
     s.LameChannel = ChannelModeOr(ini.ReadInt(SectionMp3(), QStringLiteral("LameChannel"), kDefaults.LameChannel),
                                   kDefaults.LameChannel);
     s.Freq = IndexOr(ini.ReadInt(SectionMp3(), QStringLiteral("Freq"), kDefaults.Freq), kSampleRates, kDefaults.Freq);
+    // Only 1 goes on: a file of an earlier version has no such key, and anything else is the designed stop.
+    s.KeepGoing = ini.ReadInt(SectionOutput(), QStringLiteral("KeepGoing"), kDefaults.KeepGoing) == 1 ? 1 : 0;
     s.DesDir = OutputFolderOr(ini.ReadString(SectionOutput(), QStringLiteral("DesDir"), QString(), kDesDirBufferChars));
     return true;
 }
 
 bool SaveSettings()
 {
-    // One atomic replace for all five keys: a crash or a full disk leaves the previous file whole.
+    // One atomic replace for all the keys: a crash or a full disk leaves the previous file whole.
     platform::IniFile ini;
     bool saved = ini.Load(ConfigFilePath());
     if (saved) {
         const EncoderSettings& s = g_encoderSettings;
         ini.WriteString(SectionOutput(), QStringLiteral("Filter"), QString::number(s.Filter));
         ini.WriteString(SectionOutput(), QStringLiteral("DesDir"), s.DesDir);
+        ini.WriteString(SectionOutput(), QStringLiteral("KeepGoing"), QString::number(s.KeepGoing));
         ini.WriteString(SectionMp3(), QStringLiteral("LameBits"), QString::number(s.LameBits));
         ini.WriteString(SectionMp3(), QStringLiteral("LameChannel"), QString::number(s.LameChannel));
         ini.WriteString(SectionMp3(), QStringLiteral("Freq"), QString::number(s.Freq));

@@ -17,6 +17,7 @@ struct EncoderSettings {
     std::int16_t LameBits = 11;  // index into kBitrates
     std::int32_t Filter = 15;  // kept in the file for older versions; nothing uses it
     std::int16_t LameQuality = 9;  // fixed encoder quality; never stored
+    std::int16_t KeepGoing = 0;  // 1: a file that fails ends alone and the batch goes on; 0 stops the batch
 };
 
 // The process-wide settings. Written on the window thread only; workers read the bit rate and quality

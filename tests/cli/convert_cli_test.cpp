@@ -105,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "jobs must be a whole number from 1 to 256, not '257'"},
         UsageCase{"jobs_not_a_number",
                   {QStringLiteral("-j"), QStringLiteral("all"), QStringLiteral("<dir>/tone.wav")},
-                  "jobs must be a whole number from 1 to 256, not 'all'"}),
+                  "jobs must be a whole number from 1 to 256, not 'all'"},
+        UsageCase{"keep_going_takes_no_value",
+                  {QStringLiteral("--keep-going=yes"), QStringLiteral("<dir>/tone.wav")},
+                  "keep-going"}),
     [](const testing::TestParamInfo<UsageCase>& row) { return std::string(row.param.name); });
 
 TEST_F(ConvertCli, ConvertsWithOptionsAndPrintsTheNumberedLog)
@@ -402,6 +405,13 @@ TEST_P(ConvertCliHardInput, EndsPromptlyWithItsMessage)
     ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("taken"))));
     ASSERT_TRUE(QFile::link(Path(QStringLiteral("nowhere.mp3")), Path(QStringLiteral("taken/tone.mp3"))));
     WriteWideHeader(Path(QStringLiteral("wide.wav")), 2000);
+    // A tree whose first sub-folder cannot be made under "blocked", where a file has its name.
+    for (const QString& sub : {QStringLiteral("a"), QStringLiteral("b")}) {
+        ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("tree/") + sub)));
+        ASSERT_TRUE(QFile::copy(Path(QStringLiteral("tone.wav")), Path(QStringLiteral("tree/%1/%1.wav").arg(sub))));
+    }
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("blocked"))));
+    ASSERT_TRUE(QFile(Path(QStringLiteral("blocked/a"))).open(QIODevice::WriteOnly));
     if (GetParam().config)
         WriteConfig(WithDir(GetParam().config));
 
@@ -445,6 +455,13 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       "skipping <dir>/wide.wav: not a sound file libsndfile can read (Too many channels specified.)",
                       nullptr},
+        HardInputCase{"keep_going_past_a_failed_file",
+                      nullptr,
+                      {QStringLiteral("--keep-going"), QStringLiteral("-o"), QStringLiteral("<dir>/blocked"),
+                       QStringLiteral("<dir>/tree")},
+                      1,
+                      "1 converted, 1 failed, 0 skipped",
+                      "<dir>/blocked/b/b.mp3"},
         HardInputCase{"dangling_link_at_the_destination",
                       nullptr,
                       {QStringLiteral("-o"), QStringLiteral("<dir>/taken"), QStringLiteral("<dir>/tone.wav")},

@@ -336,12 +336,13 @@ struct FailureCase {
     const char* stubFailure;  // QUORBEL_STUB_FAIL for the failing stand-in, or ""
     const char* logLine;  // the failure line, posted as an error
     const char* messageBox;  // or ""
-    enum { kNoFile, kTagged, kUntagged } output;  // what remains at the destination
+    bool hadAudio;  // whether audio had reached the MP3 file, which the log then says was removed
 };
 
 class BatchFailure : public BatchDriver, public testing::WithParamInterface<FailureCase> {};
 
-// Every failure of the encoder ends the file as an error and the batch with it; the second task never runs.
+// Every failure of the encoder ends the file as an error and the batch with it; the second task never runs,
+// and no broken MP3 stays under the final name.
 TEST_P(BatchFailure, EndsTheBatchWithTheFailureLine)
 {
     const FailureCase& c = GetParam();
@@ -355,32 +356,29 @@ TEST_P(BatchFailure, EndsTheBatchWithTheFailureLine)
     const CRecordingBatchState::LogLine failure{QString::fromUtf8(c.logLine), kLogError};
     const auto lines = m_state.LogLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), failure), lines.end()) << log.join(u'\n').toStdString();
-    EXPECT_EQ(log.last(), QStringLiteral("Converting status: ERROR."));
+    EXPECT_EQ(LineBeforeSummary(log), QStringLiteral("Converting status: ERROR."));
     EXPECT_EQ(log.count(kSeparator), 1);
     EXPECT_EQ(m_state.DoneCount(), 0);
     EXPECT_EQ(m_state.ErrorBoxes(),
               *c.messageBox ? std::vector<QString>{QString::fromUtf8(c.messageBox)} : std::vector<QString>{});
-    EXPECT_EQ(QFileInfo::exists(dest), c.output != FailureCase::kNoFile) << "no audio, no file";
-    if (c.output != FailureCase::kNoFile) {
-        EXPECT_EQ(HasInfoTag(dest), c.output == FailureCase::kTagged);
-        EXPECT_TRUE(DecodeMp3(dest).ok);
-    }
+    EXPECT_FALSE(QFileInfo::exists(dest));
+    EXPECT_EQ(log.contains(QStringLiteral("The incomplete file %1 was removed.").arg(dest)), c.hadAudio);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Encoder, BatchFailure,
     testing::Values(FailureCase{"module_missing", "no_such_lame_enc.so", "", "Error loading lame_enc.dll",
-                                "Error Loading Lame_enc.dll", FailureCase::kNoFile},
+                                "Error Loading Lame_enc.dll", false},
                     FailureCase{"entry_point_missing", "lame_enc_no_encode.so", "", "Unable to get LAME interfaces",
-                                "Unable to Get LAME Interfaces", FailureCase::kNoFile},
+                                "Unable to Get LAME Interfaces", false},
                     FailureCase{"stream_not_opened", "lame_enc_failing.so", "init",
-                                "Error opening encoding stream (77)", "", FailureCase::kNoFile},
+                                "Error opening encoding stream (77)", "", false},
                     FailureCase{"chunk_refused", "lame_enc_failing.so", "encode", "beEncodeChunk() failed (77)", "",
-                                FailureCase::kNoFile},
+                                false},
                     FailureCase{"flush_refused", "lame_enc_failing.so", "deinit", "beExitStream failed (77)", "",
-                                FailureCase::kTagged},
+                                true},
                     FailureCase{"tag_not_written", "lame_enc_failing.so", "tag", "Output file write error", "",
-                                FailureCase::kUntagged}),
+                                true}),
     [](const testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
 
 struct ThreadFailureCase {
@@ -411,7 +409,7 @@ TEST_P(ThreadCreationFailure, EndsTheBatchWithAnErrorLine)
     EXPECT_EQ(m_state.DoneCount(), 0);
     EXPECT_EQ(LogTexts().count(kSeparator), c.fileStarted ? 1 : 0) << "the second task never starts";
     if (c.fileStarted) {
-        EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: ERROR."));
+        EXPECT_EQ(LineBeforeSummary(LogTexts()), QStringLiteral("Converting status: ERROR."));
     }
 }
 
@@ -485,7 +483,7 @@ TEST_F(BatchDriver, OutputThatCannotBeCreatedIsAnError)
     const CConversionTask task = TaskFor(ShortSource(QStringLiteral("a.wav")));
     Run({task});
     EXPECT_TRUE(LogTexts().contains(QStringLiteral("Error creating file %1").arg(task.m_strDest)));
-    EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: ERROR."));
+    EXPECT_EQ(LineBeforeSummary(LogTexts()), QStringLiteral("Converting status: ERROR."));
 }
 
 namespace {
@@ -507,14 +505,22 @@ void WithFileSizeLimit(rlim_t bytes, Body body)
 
 }  // namespace
 
-TEST_F(BatchDriver, ShortWriteIsAnErrorAndTheFileIsStillClosed)
+// A disk that fills up midway fails the file with its reason and leaves no broken MP3 under the final name.
+TEST_F(BatchDriver, ShortWriteFailsTheFileAndRemovesItsOutput)
 {
     const CConversionTask task = TaskFor(Source(QStringLiteral("big.wav"), 44100, {{1000, 0.5}, {700, 0.5}}, 10.0));
     WithFileSizeLimit(20000, [&] { Run({task}); });
 
-    EXPECT_EQ(LogTexts().count(QStringLiteral("Output file write error")), 1);
-    EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: ERROR."));
-    EXPECT_LE(QFileInfo(task.m_strDest).size(), 20000);
+    const QStringList log = LogTexts();
+    EXPECT_EQ(log.count(QStringLiteral("Output file write error")), 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("The incomplete file %1 was removed.").arg(task.m_strDest)));
+    EXPECT_EQ(LineBeforeSummary(log), QStringLiteral("Converting status: ERROR."));
+    EXPECT_FALSE(QFileInfo::exists(task.m_strDest));
+    const std::vector<FileResult> results = m_state.Results();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].m_outcome, FileOutcome::Failed);
+    EXPECT_EQ(results[0].m_strReason, QStringLiteral("Output file write error"));
+    EXPECT_TRUE(results[0].m_strDest.isEmpty());
 }
 
 // The last buffered bytes are written when the file is closed; a disk that fills up just then must not
@@ -530,7 +536,7 @@ TEST_F(BatchDriver, DiskFullAtTheCloseIsAnError)
     WithFileSizeLimit(static_cast<rlim_t>(wholeSize - 1), [&] { Run({task}); });
 
     EXPECT_EQ(LogTexts().count(QStringLiteral("Output file write error")), 1) << LogTexts().join(u'\n').toStdString();
-    EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: ERROR."));
+    EXPECT_EQ(LineBeforeSummary(LogTexts()), QStringLiteral("Converting status: ERROR."));
 }
 
 TEST_F(BatchDriver, MissingSecondSourceStopsBeforeTheThird)
@@ -545,7 +551,8 @@ TEST_F(BatchDriver, MissingSecondSourceStopsBeforeTheThird)
     EXPECT_EQ(log.count(kSeparator), 2);
     EXPECT_EQ(log.count(QStringLiteral("Converting status: OK.")), 1);
     EXPECT_TRUE(log.contains(QStringLiteral("File Error: No such file or directory"))) << log.join(u'\n').toStdString();
-    EXPECT_EQ(log.last(), QStringLiteral("Converting status: ERROR."));
+    EXPECT_EQ(LineBeforeSummary(log), QStringLiteral("Converting status: ERROR."));
+    EXPECT_EQ(log.last(), QStringLiteral("1 converted, 1 failed, 1 not started, 0 skipped"));
     EXPECT_EQ(m_state.DoneCount(), 0);
     EXPECT_FALSE(QFileInfo::exists(OutPath(QStringLiteral("third.mp3"))));
 }
@@ -561,7 +568,7 @@ TEST_F(BatchDriver, SourceThatLibsndfileCannotReadIsAnError)
 
     const QStringList log = LogTexts();
     EXPECT_TRUE(log.contains(QStringLiteral("Error : could not open file : %1").arg(task.m_strSource)));
-    EXPECT_EQ(log.last(), QStringLiteral("Converting status: ERROR."));
+    EXPECT_EQ(LineBeforeSummary(log), QStringLiteral("Converting status: ERROR."));
     EXPECT_TRUE(m_state.m_pEffectsThread.Get()->Wait(0));
     EXPECT_TRUE(m_state.m_pEncoderThread.Get() == nullptr || m_state.m_pEncoderThread.Get()->Wait(0));
 }
@@ -594,7 +601,7 @@ TEST_P(BrokenSourceOutput, LeavesNoFileAndKeepsTheOneThatWasThere)
     }
     Run({task});
 
-    EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: ERROR."));
+    EXPECT_EQ(LineBeforeSummary(LogTexts()), QStringLiteral("Converting status: ERROR."));
     EXPECT_TRUE(LogTexts().contains(QStringLiteral("Destination: %1.").arg(OutPath(QStringLiteral("in (2).mp3")))));
     EXPECT_FALSE(QFileInfo::exists(OutPath(QStringLiteral("in (2).mp3"))));
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
@@ -615,7 +622,7 @@ TEST_F(BatchDriver, FolderThatCannotBeCreatedEndsTheBatchWithoutAStatusLine)
     Run({TaskFor(ShortSource(QStringLiteral("a.wav")))});
 
     const QStringList log = LogTexts();
-    ASSERT_EQ(log.size(), 2) << log.join(u'\n').toStdString();
+    ASSERT_EQ(log.size(), 3) << log.join(u'\n').toStdString();
     EXPECT_EQ(log[1], QStringLiteral("Fail to create folder %1 !").arg(m_dir.filePath(QStringLiteral("file/sub"))));
     EXPECT_EQ(m_state.DoneCount(), 0);
 }

@@ -52,6 +52,12 @@ protected:
             m_state.m_nBatchSamplesTotal += task.m_nTotalSamples;
     }
 
+    // A batch that fails ends with its summary line; the line before it ends the failed file's block.
+    static QString LineBeforeSummary(const QStringList& log)
+    {
+        return log.size() >= 2 && log.last().contains(QStringLiteral(" failed, ")) ? log[log.size() - 2] : QString();
+    }
+
     void Run(const std::vector<CConversionTask>& tasks)
     {
         Fill(tasks);

@@ -6,6 +6,7 @@
 #include "tests/support/wav_fixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sndfile.h>
@@ -30,6 +31,13 @@ protected:
     // Decodes the file as a task listed with its current format.
     int Decode(const QString& path)
     {
+        ListAs(path);
+        return DecodeTask();
+    }
+
+    // Makes the task the file's, as the list would with its current format.
+    void ListAs(const QString& path)
+    {
         SF_INFO info{};
         if (SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info)) {
             sf_close(file);
@@ -37,13 +45,13 @@ protected:
             m_task.m_nSourceChannels = static_cast<std::uint32_t>(info.channels);
         }
         m_task.m_strSource = path;
-        return DecodeTask();
     }
 
     // Decodes into the host's rings, as the batch's first pipeline does.
     int DecodeTask()
     {
         CPipeline pipeline(m_state);
+        pipeline.BeginFile(m_task);
         return m_task.Decode(pipeline);
     }
 
@@ -58,6 +66,23 @@ protected:
     CRecordingBatchState m_state;
     CConversionTask m_task;
 };
+
+TEST_F(SourceReader, SourceCutShortAfterItsHeaderWasWrittenReportsWhereItEnded)
+{
+    const QString path = PathOf(QStringLiteral("cut.wav"));
+    WriteSoundFile(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 44100, std::vector<int>(1000, 1 << 24));
+    // The header still promises 1000 frames; 300 are left.
+    ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - 700 * 2));
+    ListAs(path);
+
+    CPipeline pipeline(m_state);
+    pipeline.BeginFile(m_task);
+    ASSERT_EQ(m_task.Decode(pipeline), 1);
+    EXPECT_TRUE(pipeline.SourceEndedEarly());
+    EXPECT_EQ(pipeline.ReadFrames(), 300u);
+    EXPECT_EQ(pipeline.PromisedFrames(), 1000u);
+    EXPECT_EQ(pipeline.OpenedFrames(), 300u);
+}
 
 struct ScalingCase {
     const char* name;

@@ -70,14 +70,14 @@ TEST_F(Settings, FirstStartCreatesAnEmptyFileAndKeepsTheDefaults)
 TEST_F(Settings, SavedValuesLoadBackUnchanged)
 {
     InitSettings();
-    g_encoderSettings = {QStringLiteral("/srv/Out put/Müsik/"), 8, 1, 16, 42, 9};
+    g_encoderSettings = {QStringLiteral("/srv/Out put/Müsik/"), 8, 1, 16, 42, 9, 1};
     ASSERT_TRUE(SaveSettings());
 
     QFile file(ConfigFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()),
               QStringLiteral(
-                  "[OUTPUT]\nFilter=42\nDesDir=/srv/Out put/Müsik/\n\n[MP3]\nLameBits=16\nLameChannel=1\nFreq=8\n"));
+                  "[OUTPUT]\nFilter=42\nDesDir=/srv/Out put/Müsik/\nKeepGoing=1\n\n[MP3]\nLameBits=16\nLameChannel=1\nFreq=8\n"));
 
     g_encoderSettings = EncoderSettings{};
     InitSettings();
@@ -86,6 +86,7 @@ TEST_F(Settings, SavedValuesLoadBackUnchanged)
     EXPECT_EQ(g_encoderSettings.LameChannel, 1);
     EXPECT_EQ(g_encoderSettings.LameBits, 16);
     EXPECT_EQ(g_encoderSettings.Filter, 42);
+    EXPECT_EQ(g_encoderSettings.KeepGoing, 1);
     EXPECT_TRUE(m_messages.empty());
 }
 
@@ -148,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(Values, SettingsRange,
                                          RangeCase{"[MP3]\nLameBits=65547\n", &EncoderSettings::LameBits, 11},
                                          RangeCase{"[MP3]\nLameBits=0\n", &EncoderSettings::LameBits, 0},
                                          RangeCase{"[MP3]\nLameChannel=3\n", &EncoderSettings::LameChannel, 0},
-                                         RangeCase{"[MP3]\nLameChannel=2\n", &EncoderSettings::LameChannel, 2}));
+                                         RangeCase{"[MP3]\nLameChannel=2\n", &EncoderSettings::LameChannel, 2},
+                                         RangeCase{"[OUTPUT]\nKeepGoing=2\n", &EncoderSettings::KeepGoing, 0},
+                                         RangeCase{"[OUTPUT]\nKeepGoing=1\n", &EncoderSettings::KeepGoing, 1}));
 
 TEST_F(Settings, OutOfRangeValuesInMemoryNeverIndexOutsideTheTables)
 {

@@ -209,12 +209,15 @@ private slots:
     void aFailureStopsTheBatchWithButtonsThatSayWhatTheyDo_data()
     {
         QTest::addColumn<bool>("unwritableOutput");
-        QTest::newRow("second source gone") << false;
-        QTest::newRow("output folder cannot be created") << true;
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("second source gone") << false << QStringLiteral("1 converted, 1 failed, 1 not started, 0 skipped");
+        QTest::newRow("output folder cannot be created")
+            << true << QStringLiteral("0 converted, 1 failed, 2 not started, 0 skipped");
     }
     void aFailureStopsTheBatchWithButtonsThatSayWhatTheyDo()
     {
         QFETCH(bool, unwritableOutput);
+        QFETCH(QString, summary);
         if (unwritableOutput) {
             const QString blocker = m_dir->filePath(QStringLiteral("blocker"));
             QFile(blocker).open(QIODevice::WriteOnly);
@@ -230,7 +233,9 @@ private slots:
 
         m_dlg->open();
         QTRY_COMPARE_WITH_TIMEOUT(m_dlg->windowTitle(), QStringLiteral("Conversion Stopped"), kBatchTimeoutMs);
-        QCOMPARE(LastRowColour(), QColor(255, 0, 0));
+        // The failed file's status line in red, then the batch's summary.
+        QTRY_COMPARE_WITH_TIMEOUT(LogTexts().last(), summary, kBatchTimeoutMs);
+        QCOMPARE(LastRowColour(1), QColor(255, 0, 0));
         QVERIFY(!Button(QStringLiteral("Pause")));
         QTest::mouseClick(Button(QStringLiteral("Open Dir")), Qt::LeftButton);
         QCOMPARE(m_openedUrls, QList<QUrl>{QUrl::fromLocalFile(g_encoderSettings.DesDir)});
@@ -427,10 +432,11 @@ private:
         return texts;
     }
 
-    QColor LastRowColour() const
+    // The colour of the log's last line, or of the line `back` lines before it.
+    QColor LastRowColour(int back = 0) const
     {
         const QAbstractItemModel* log = LogView()->model();
-        return log->index(log->rowCount() - 1, 3).data(Qt::ForegroundRole).value<QColor>();
+        return log->index(log->rowCount() - 1 - back, 3).data(Qt::ForegroundRole).value<QColor>();
     }
 
     QString Text(const char* name) const { return m_dlg->findChild<QLabel*>(QString::fromUtf8(name))->text(); }
