@@ -30,6 +30,9 @@ constexpr std::array<std::u16string_view, kSampleRates.size()> kFrequencyItems{
     u" 22050 Hertz", u" 24000 Hertz",  u" 32000 Hertz", u" 44100 Hertz"};
 constexpr std::array<std::u16string_view, 3> kChannelItems{kAutomaticItem, u" Mono", u" Stereo"};
 
+// In the order of the stored value: 0 stops the batch, 1 goes on.
+constexpr std::array<std::u16string_view, 2> kOnFailureItems{u"Stop the batch", u"Skip it and go on"};
+
 constexpr int kFrequencyPopupWidth = 256;
 
 template <std::size_t N>
@@ -85,6 +88,12 @@ COption::COption(QWidget* parent, std::function<void()> showSettingsSummary)
     channelCaption->setBuddy(m_cmbChannel);
     m_pBitsCaption->setBuddy(m_cmbBits);
 
+    auto* failureCaption = new QLabel(QStringLiteral("When a file fails:"), this);
+    failureCaption->setObjectName(QStringLiteral("failureCaption"));
+    m_cmbOnFailure = new QComboBox(this);
+    m_cmbOnFailure->setObjectName(QStringLiteral("failureList"));
+    failureCaption->setBuddy(m_cmbOnFailure);
+
     m_pReset = new QPushButton(QStringLiteral("Reset"), this);
     m_pReset->setObjectName(QStringLiteral("resetButton"));
     m_pOk = new QPushButton(QStringLiteral("OK"), this);
@@ -106,6 +115,9 @@ COption::COption(QWidget* parent, std::function<void()> showSettingsSummary)
     rows->addWidget(m_cmbBits, 2, 1);
     rows->addWidget(note, 3, 0, 1, 2);
     rows->setColumnStretch(1, 1);
+    auto* failureRow = new QHBoxLayout;
+    failureRow->addWidget(failureCaption);
+    failureRow->addWidget(m_cmbOnFailure, 1);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(m_pReset);
     buttonRow->addStretch(1);
@@ -114,13 +126,15 @@ COption::COption(QWidget* parent, std::function<void()> showSettingsSummary)
     auto* root = new QVBoxLayout(this);
     root->addLayout(folderRow);
     root->addWidget(group);
+    root->addLayout(failureRow);
     root->addStretch(1);
     root->addLayout(buttonRow);
 
     setTabOrder(m_pBrowse, m_cmbFreq);
     setTabOrder(m_cmbFreq, m_cmbChannel);
     setTabOrder(m_cmbChannel, m_cmbBits);
-    setTabOrder(m_cmbBits, m_pReset);
+    setTabOrder(m_cmbBits, m_cmbOnFailure);
+    setTabOrder(m_cmbOnFailure, m_pReset);
     setTabOrder(m_pReset, m_pOk);
     setTabOrder(m_pOk, m_pCancel);
 
@@ -138,7 +152,7 @@ void COption::OnInitDialog()
     m_pBrowse->setEnabled(true);
     m_pFolderEdit->setText(s.DesDir);
 
-    for (QComboBox* list : {m_cmbFreq, m_cmbChannel, m_cmbBits})
+    for (QComboBox* list : {m_cmbFreq, m_cmbChannel, m_cmbBits, m_cmbOnFailure})
         list->clear();
     m_cmbFreq->view()->setMinimumWidth(kFrequencyPopupWidth);
     m_pFreqCaption->setText(QStringLiteral("Sampling Frequency:"));
@@ -146,6 +160,7 @@ void COption::OnInitDialog()
 
     FillList(m_cmbFreq, kFrequencyItems);
     FillList(m_cmbChannel, kChannelItems);
+    FillList(m_cmbOnFailure, kOnFailureItems);
     for (const std::int16_t kbps : kBitrates)
         m_cmbBits->addItem(QString::asprintf("%4d kbits per second", kbps));
 
@@ -153,6 +168,7 @@ void COption::OnInitDialog()
     m_cmbFreq->setCurrentIndex(s.Freq);
     m_cmbChannel->setCurrentIndex(s.LameChannel);
     m_cmbBits->setCurrentIndex(s.LameBits);
+    m_cmbOnFailure->setCurrentIndex(s.KeepGoing);
 }
 
 void COption::OnBrowse()
@@ -178,6 +194,7 @@ void COption::accept()
     TakeSelection(m_cmbFreq, s.Freq);
     TakeSelection(m_cmbChannel, s.LameChannel);
     TakeSelection(m_cmbBits, s.LameBits);
+    TakeSelection(m_cmbOnFailure, s.KeepGoing);
     QDialog::accept();
 }
 

@@ -19,7 +19,7 @@ public:
     // once, while the dialog is still open.
     COption(QWidget* parent, std::function<void()> showSettingsSummary);
 
-    // OK: takes the folder and the three lists, or refuses an empty folder and stays open.
+    // OK: takes the folder and the lists, or refuses an empty folder and stays open.
     void accept() override;
 
 private:
@@ -36,6 +36,7 @@ private:
     QComboBox* m_cmbFreq;
     QComboBox* m_cmbChannel;
     QComboBox* m_cmbBits;
+    QComboBox* m_cmbOnFailure;  // stop the batch at a failed file, or go on with the others
     QPushButton* m_pReset;
     QPushButton* m_pOk;
     QPushButton* m_pCancel;

@@ -111,6 +111,8 @@ private slots:
         QCOMPARE(List("freqList")->count(), 9);
         QCOMPARE(List("channelList")->count(), 3);
         QCOMPARE(List("bitsList")->count(), 17);
+        QCOMPARE(List("failureList")->currentText(), u"Stop the batch"_s);
+        QCOMPARE(List("failureList")->count(), 2);
         QStringList rates;
         for (int item = 0; item < List("bitsList")->count(); ++item)
             rates << List("bitsList")->itemText(item).section(u' ', 0, 0, QString::SectionSkipEmpty);
@@ -127,6 +129,7 @@ private slots:
         QTest::newRow("frequency") << u"freqCaption"_s << u"Sampling Frequency:"_s << u"freqList"_s;
         QTest::newRow("channels") << u"channelCaption"_s << u"Channel Mode:"_s << u"channelList"_s;
         QTest::newRow("bit rate") << u"bitsCaption"_s << u"Bits per Second:"_s << u"bitsList"_s;
+        QTest::newRow("failure") << u"failureCaption"_s << u"When a file fails:"_s << u"failureList"_s;
     }
     void labelsNameTheirControls()
     {
@@ -145,8 +148,8 @@ private slots:
         OpenDialog();
         QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
         QStringList visited;
-        const QStringList expected{u"browseButton"_s, u"freqList"_s, u"channelList"_s, u"bitsList"_s,
-                                   u"resetButton"_s,  u"okButton"_s, u"cancelButton"_s};
+        const QStringList expected{u"browseButton"_s, u"freqList"_s,    u"channelList"_s, u"bitsList"_s,
+                                   u"failureList"_s,  u"resetButton"_s, u"okButton"_s,    u"cancelButton"_s};
         for (qsizetype step = 0; step < expected.size(); ++step) {
             visited.append(QApplication::focusWidget()->objectName());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -197,6 +200,15 @@ private slots:
         QCOMPARE(m_dlg->result(), int(QDialog::Accepted));
         QCOMPARE(Current(), (Settings{MusicFolder(), freq, channel, bits}));
         QCOMPARE(SettingsSummaryText(), summary);
+    }
+
+    void goingOnPastAFailureIsTakenOnOk()
+    {
+        OpenDialog();
+        ChooseByKeys(List("failureList"), 1);
+        QCOMPARE(List("failureList")->currentText(), u"Skip it and go on"_s);
+        CloseDialog(Close::OkButton);
+        QCOMPARE(g_encoderSettings.KeepGoing, std::int16_t{1});
     }
 
     void anIndexOutsideItsListIsKeptOnOk()
@@ -308,6 +320,7 @@ private slots:
         g_encoderSettings.Freq = 3;
         g_encoderSettings.LameChannel = 2;
         g_encoderSettings.LameBits = 4;
+        g_encoderSettings.KeepGoing = 1;
         QVERIFY(SaveSettings());
         OpenDialog();
         QTest::keyClick(List("bitsList"), Qt::Key_End);  // a choice not yet taken
@@ -327,6 +340,8 @@ private slots:
             QCOMPARE(List("freqList")->currentText(), kAutomatic);
             QCOMPARE(List("channelList")->currentText(), kAutomatic);
             QCOMPARE(List("bitsList")->currentText(), u" 128 kbits per second"_s);
+            QCOMPARE(List("failureList")->currentText(), u"Stop the batch"_s);
+            QCOMPARE(g_encoderSettings.KeepGoing, std::int16_t{0});
             QVERIFY(!QFile::exists(ConfigFile()));
             QCOMPARE(m_nSummaries, 1);
             QVERIFY(m_bShownAtSummary);
@@ -339,6 +354,7 @@ private slots:
             QCOMPARE(List("freqList")->currentIndex(), 3);
             QCOMPARE(List("channelList")->currentIndex(), 2);
             QCOMPARE(List("bitsList")->currentIndex(), 16);
+            QCOMPARE(List("failureList")->currentIndex(), 1);
             QVERIFY(QFile::exists(ConfigFile()));
             QCOMPARE(m_nSummaries, 0);
         }
