@@ -398,6 +398,22 @@ bool CReportCtrl::SetItemImage(int row, int column, int image)
     });
 }
 
+QString CReportCtrl::GetItemToolTip(int row, int column) const
+{
+    return OnWindowThread(this,
+                          [&] { return IsRow(row) && IsColumn(column) ? m_pModel->ToolTip(row, column) : QString(); });
+}
+
+bool CReportCtrl::SetItemToolTip(int row, int column, const QString& text)
+{
+    return OnWindowThread(this, [&] {
+        if (!IsRow(row) || !IsColumn(column))
+            return false;
+        m_pModel->SetToolTip(row, column, text);
+        return true;
+    });
+}
+
 quintptr CReportCtrl::GetItemData(int row) const
 {
     return OnWindowThread(this, [&] { return IsRow(row) ? m_pModel->Row(row).rowData.userValue : quintptr(0); });
@@ -770,14 +786,21 @@ bool CReportCtrl::viewportEvent(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip || !m_bInfoTips)
         return QTableView::viewportEvent(event);
-    // Only a text that its column cuts gets a tip, and the tip is the whole text.
+    // A cell's own tip comes first; else only a text that its column cuts gets a tip, and the tip is the whole
+    // text.
     const auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex cell = indexAt(help->pos());
     const QRect rect = visualRect(cell);
-    if (cell.isValid() && CellWidthHint(cell) > rect.width())
-        QToolTip::showText(help->globalPos(), m_pModel->Text(cell.row(), cell.column()), viewport(), rect);
-    else
+    QString tip;
+    if (cell.isValid()) {
+        tip = m_pModel->ToolTip(cell.row(), cell.column());
+        if (tip.isEmpty() && CellWidthHint(cell) > rect.width())
+            tip = m_pModel->Text(cell.row(), cell.column());
+    }
+    if (tip.isEmpty())
         QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), tip, viewport(), rect);
     return true;
 }
 

@@ -19,8 +19,9 @@ class CReportModel;
 // sorting by column click; in-place editing of cells.
 //
 // Window thread only, except the row operations (InsertItem, GetItemText, SetItemText, SetItemNumber,
-// SetItemImage, GetItemData, SetItemData, SetItemTextColor, SetItemBkColor, CountItems): called from another
-// thread they run on the window thread and the caller waits, as platform list requests do.
+// SetItemImage, GetItemToolTip, SetItemToolTip, GetItemData, SetItemData, SetItemTextColor, SetItemBkColor,
+// CountItems): called from another thread they run on the window thread and the caller waits, as platform list
+// requests do.
 class CReportCtrl : public QTableView {
     Q_OBJECT
 
@@ -68,6 +69,9 @@ public:
     bool SetItemText(int row, int column, const QString& text);
     bool SetItemNumber(int row, int column, double value, int decimals);
     bool SetItemImage(int row, int column, int image);
+    // A cell's own tip, shown instead of any other over the cell; an empty text takes it away.
+    QString GetItemToolTip(int row, int column) const;
+    bool SetItemToolTip(int row, int column, const QString& text);
     quintptr GetItemData(int row) const;
     bool SetItemData(int row, quintptr userValue);
     unsigned GetItemStates(int row) const;

@@ -70,6 +70,7 @@ void InsertAt(std::vector<T>& values, int at, T value)
 // Shared role lists, so that announcing a change allocates nothing.
 const QList<int> kDisplayRoles{Qt::DisplayRole};
 const QList<int> kDecorationRoles{Qt::DecorationRole};
+const QList<int> kToolTipRoles{Qt::ToolTipRole};
 const QList<int> kForegroundRoles{Qt::ForegroundRole};
 // A field's colour also decides the colour of a default text on it.
 const QList<int> kColorRoles{Qt::ForegroundRole, Qt::BackgroundRole};
@@ -95,6 +96,10 @@ QVariant CReportModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole: return row.texts[column];
     case Qt::DecorationRole: return IconAt(m_pSmallImages, row.images[column]);
+    case Qt::ToolTipRole: {
+        const QString tip = ToolTip(index.row(), index.column());
+        return tip.isEmpty() ? QVariant() : tip;
+    }
     case Qt::ForegroundRole: return TextColor(row.rowData, column);
     case Qt::BackgroundRole: {
         const ReportColor background = row.rowData.bkColors[column];
@@ -144,6 +149,8 @@ void CReportModel::InsertColumn(int column, const QString& heading, int format)
     for (const auto& row : m_rows) {
         InsertAt(row->texts, column, QString());
         InsertAt(row->images, column, -1);
+        if (!row->toolTips.empty())
+            InsertAt(row->toolTips, column, QString());
         InsertAt(row->rowData.textColors, column, kReportDefaultColor);
         InsertAt(row->rowData.bkColors, column, kReportDefaultColor);
     }
@@ -178,7 +185,7 @@ void CReportModel::InsertRow(int row, const QString& text, quintptr userValue)
     auto entry =
         std::make_unique<ReportRow>(ReportRow{RowData{userValue, std::vector<ReportColor>(columns, kReportDefaultColor),
                                                       std::vector<ReportColor>(columns, kReportDefaultColor)},
-                                              std::vector<QString>(columns), std::vector<int>(columns, -1)});
+                                              std::vector<QString>(columns), std::vector<int>(columns, -1), {}});
     if (columns > 0)
         entry->texts[0] = text;
     beginInsertRows({}, row, row);
@@ -216,6 +223,12 @@ bool CReportModel::HasImage(int row, int column) const
     return IsImage(m_pSmallImages, Row(row).images[static_cast<std::size_t>(column)]);
 }
 
+QString CReportModel::ToolTip(int row, int column) const
+{
+    const std::vector<QString>& toolTips = Row(row).toolTips;
+    return toolTips.empty() ? QString() : toolTips[static_cast<std::size_t>(column)];
+}
+
 void CReportModel::SetText(int row, int column, const QString& text)
 {
     MutableRow(row).texts[static_cast<std::size_t>(column)] = text;
@@ -228,6 +241,16 @@ void CReportModel::SetImage(int row, int column, int image)
     MutableRow(row).images[static_cast<std::size_t>(column)] = image;
     const QModelIndex cell = index(row, column);
     emit dataChanged(cell, cell, kDecorationRoles);
+}
+
+void CReportModel::SetToolTip(int row, int column, const QString& text)
+{
+    std::vector<QString>& toolTips = MutableRow(row).toolTips;
+    if (toolTips.empty())
+        toolTips.resize(m_columns.size());
+    toolTips[static_cast<std::size_t>(column)] = text;
+    const QModelIndex cell = index(row, column);
+    emit dataChanged(cell, cell, kToolTipRoles);
 }
 
 void CReportModel::SetUserValue(int row, quintptr userValue)

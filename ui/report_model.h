@@ -16,6 +16,8 @@ struct ReportRow {
     RowData rowData;
     std::vector<QString> texts;
     std::vector<int> images;  // -1: no image
+    // A tip per cell, once any cell of the row has one; empty before, so that rows without tips cost nothing.
+    std::vector<QString> toolTips;
     bool checked = false;  // kept and reported; the list draws no check boxes
 };
 
@@ -61,8 +63,11 @@ public:
     const ReportRow& Row(int row) const { return *m_rows[static_cast<std::size_t>(row)]; }
     const QString& Text(int row, int column) const { return Row(row).texts[static_cast<std::size_t>(column)]; }
     bool HasImage(int row, int column) const;
+    // The cell's own tip; empty when it has none.
+    QString ToolTip(int row, int column) const;
     void SetText(int row, int column, const QString& text);
     void SetImage(int row, int column, int image);
+    void SetToolTip(int row, int column, const QString& text);
     void SetUserValue(int row, quintptr userValue);
     void SetChecked(int row, bool checked);
     // Colours of the cells in rows first..last and columns left..right.

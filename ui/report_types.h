@@ -36,7 +36,8 @@ enum : unsigned {
 };
 
 // Extended list styles the owner may ask for. Full-row select and sub-item images are always on; Qt always
-// double-buffers, so that bit changes nothing. Info tips show the whole text of a cell its column cuts.
+// double-buffers, so that bit changes nothing. Info tips show the whole text of a cell its column cuts; a
+// cell's own tip (SetItemToolTip) shows with or without them.
 enum : unsigned {
     kReportGridLines = 0x01,
     kReportSubItemImages = 0x02,

@@ -1,6 +1,6 @@
 #pragma once
 
-// A shown report list with the file list's eight columns, rows made of file records, and a window that
+// A shown report list with the file list's first eight columns, rows made of file records, and a window that
 // records what the list reports to its owner. Sorting by a click and dragging headings stay off until a test
 // switches them on, as an owner must.
 #include "core/batch/source_probe.h"
