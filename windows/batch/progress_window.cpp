@@ -1,6 +1,7 @@
 #include "windows/batch/progress_window.h"
 
 #include "core/batch/batch_driver.h"
+#include "core/batch/batch_summary.h"
 #include "core/batch/log_format.h"
 #include "core/platform/tick.h"
 #include "core/settings/encoder_settings.h"
@@ -423,7 +424,7 @@ bool CConvProg::event(QEvent* event)
     } else if (type == kClockTimerEvent) {
         m_clockTimer.start(1000);
     } else if (type == kStoppedNoticeEvent) {
-        CBatchNotifier::Notify(m_strLastErrorLine, g_encoderSettings.DesDir);
+        CBatchNotifier::Notify(m_strLastErrorLine, g_encoderSettings.DesDir, OutcomeCounts());
     } else if (type == kErrorBoxEvent) {
         QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
                               static_cast<TextEvent*>(event)->strFirst);
@@ -537,7 +538,13 @@ void CConvProg::OnDone()
         CBatchNotifier::Notify((files == 1 ? QStringLiteral("Finished converting %1 file")
                                            : QStringLiteral("Finished converting %1 files"))
                                    .arg(files),
-                               g_encoderSettings.DesDir);
+                               g_encoderSettings.DesDir, OutcomeCounts());
+}
+
+QString CConvProg::OutcomeCounts() const
+{
+    const BatchCounts counts = CountOutcomes(Results(), m_skipped.size());
+    return counts.IsWorthTelling() ? SummaryText(counts) : QString();
 }
 
 void CConvProg::ShowStoppedAfterFailure()
@@ -604,6 +611,19 @@ void CConvProg::OnCancel()
         }
         return;
     }
+    Abort();
+}
+
+void CConvProg::EndForQuit()
+{
+    if (IsRunning())
+        Abort();
+    else
+        done(0);
+}
+
+void CConvProg::Abort()
+{
     m_bEnded = true;
     m_bRunning.Set(false);
     TellDesktopBatchEnded();

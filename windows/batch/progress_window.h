@@ -56,6 +56,10 @@ public:
 
     void AddLogLine(const QString& text, int level);
 
+    // Closes the window; a running batch first ends as by Cancel, without the question: the files in flight
+    // are closed and tagged. For the program's end.
+    void EndForQuit();
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -71,11 +75,16 @@ private:
     // A worker that fails clears m_bRunning and no finish message follows: the window then says so, and its
     // buttons say what they now do. Called on the window thread whenever a report or a timer tick arrives.
     void ShowStoppedAfterFailure();
+    // The batch's summary line when it has one to give (anything skipped, failed or warned), for the
+    // notification; empty otherwise.
+    QString OutcomeCounts() const;
     // Takes the batch's progress off the launcher entry and lets the computer sleep again.
     void TellDesktopBatchEnded();
     void OnClear();
     void OnPause();
     void OnCancel();
+    // Stops the running batch, waits for its workers and closes the window.
+    void Abort();
     void OnClockTimer();
     // Waits for the stage threads and the batch thread, each at most a second; they end within
     // milliseconds once the batch is no longer running. One still running is named in the log.

@@ -42,19 +42,20 @@ bool CBatchNotifier::Unattended()
     return QApplication::activeWindow() == nullptr;
 }
 
-void CBatchNotifier::Notify(const QString& text, const QString& outputFolder)
+void CBatchNotifier::Notify(const QString& text, const QString& outputFolder, const QString& body)
 {
     if (!QDBusConnection::sessionBus().isConnected())
         return;
-    auto* notifier = new CBatchNotifier(text, outputFolder);
+    auto* notifier = new CBatchNotifier(text, outputFolder, body);
     if (Sandboxed())
         notifier->AddPortalNotification();
     else
         notifier->AskCapabilities();
 }
 
-CBatchNotifier::CBatchNotifier(QString text, QString outputFolder)
-    : QObject(QCoreApplication::instance()), m_strText(std::move(text)), m_strOutputFolder(std::move(outputFolder)),
+CBatchNotifier::CBatchNotifier(QString text, QString outputFolder, QString body)
+    : QObject(QCoreApplication::instance()), m_strText(std::move(text)), m_strBody(std::move(body)),
+      m_strOutputFolder(std::move(outputFolder)),
       m_bus(QDBusConnection::sessionBus())
 {
 }
@@ -90,7 +91,7 @@ void CBatchNotifier::ShowNotification(bool bActions)
     const QStringList actions = bActions ? QStringList{kOpenFolderAction, kOpenFolderLabel} : QStringList();
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QString::fromLatin1(kApplicationId)}};
     notify << QGuiApplication::applicationDisplayName() << uint{0} << QString::fromLatin1(kApplicationId) << m_strText
-           << QString() << actions << hints << -1;
+           << m_strBody << actions << hints << -1;
     Await(m_bus.asyncCall(notify, kCallTimeoutMs), bActions ? &CBatchNotifier::OnNotified : nullptr);
 }
 
@@ -122,8 +123,10 @@ void CBatchNotifier::AddPortalNotification()
                   SLOT(OnPortalActionInvoked(QString, QString, QVariantList)));
     const QList<QVariantMap> buttons{
         {{QStringLiteral("label"), kOpenFolderLabel}, {QStringLiteral("action"), kOpenFolderAction}}};
-    const QVariantMap notification{{QStringLiteral("title"), m_strText},
-                                   {QStringLiteral("buttons"), QVariant::fromValue(buttons)}};
+    QVariantMap notification{{QStringLiteral("title"), m_strText},
+                             {QStringLiteral("buttons"), QVariant::fromValue(buttons)}};
+    if (!m_strBody.isEmpty())
+        notification.insert(QStringLiteral("body"), m_strBody);
     QDBusMessage add = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalNotification,
                                                       QStringLiteral("AddNotification"));
     add << kPortalNotificationId << notification;

@@ -16,8 +16,8 @@ public:
     // program, and would miss the end of a batch.
     static bool Unattended();
     // The notifier lives on its own, under the application, until the notification has been closed, so that
-    // its action works after the window has gone.
-    static void Notify(const QString& text, const QString& outputFolder);
+    // its action works after the window has gone. `body`, when given, says more under the text.
+    static void Notify(const QString& text, const QString& outputFolder, const QString& body = QString());
 
 private slots:
     void OnActionInvoked(uint id, const QString& action);
@@ -25,7 +25,7 @@ private slots:
     void OnPortalActionInvoked(const QString& id, const QString& action, const QVariantList& parameter);
 
 private:
-    CBatchNotifier(QString text, QString outputFolder);
+    CBatchNotifier(QString text, QString outputFolder, QString body);
 
     void AskCapabilities();
     void ShowNotification(bool bActions);
@@ -38,6 +38,7 @@ private:
     void OnPortalAdded(const QDBusPendingCall& call);
 
     const QString m_strText;
+    const QString m_strBody;
     const QString m_strOutputFolder;
     QDBusConnection m_bus;
     uint m_nId = 0;

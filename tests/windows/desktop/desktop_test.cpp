@@ -143,6 +143,10 @@ private slots:
             end == BatchEnd::Finished ? QStringLiteral("Finished converting 3 files") : LastErrorLine();
         QVERIFY(!expected.isEmpty());
         QCOMPARE(calls.front().strSummary, expected);
+        // A batch that did not convert everything gives its counts, as its log's summary line does.
+        QCOMPARE(calls.front().strBody, end == BatchEnd::Finished
+                                            ? QString()
+                                            : QStringLiteral("1 converted, 1 failed, 1 not started, 0 skipped"));
         QCOMPARE(calls.front().actions, (QStringList{QStringLiteral("open-folder"), QStringLiteral("Open Folder")}));
         m_services->InvokeAction(CNotificationServer::kFirstId, QStringLiteral("open-folder"));
         QTRY_COMPARE_WITH_TIMEOUT(m_openedUrls, QList<QUrl>{QUrl::fromLocalFile(g_encoderSettings.DesDir)},
