@@ -3,11 +3,13 @@
 #include "app/open_requests.h"
 #include "app/start_arguments.h"
 #include "windows/app/application_setup.h"
+#include "windows/app/quit_signals.h"
 #include "windows/app/single_instance.h"
 #include "windows/batch/progress_window.h"
 #include "windows/filelist/main_window.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +31,11 @@ std::unique_ptr<CNorvDlg> OpenMainWindow(CSingleInstance& instance, const QList<
                          pRequests->Add(files);
                      });
     pRequests->Add(startFiles);
+    // A request to end the program (a signal, the end of the session) ends it as its user would: the batch
+    // is cancelled with its files closed and tagged, and the settings are saved.
+    auto* pQuitSignals = new CQuitSignals(mainWindow.get());
+    QObject::connect(pQuitSignals, &CQuitSignals::quitRequested, mainWindow.get(), &CNorvDlg::EndForQuit);
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, mainWindow.get(), &CNorvDlg::EndForQuit);
     return mainWindow;
 }
 

@@ -41,13 +41,14 @@ QString CNorvDlg::FullPathOf(int row) const
 void CNorvDlg::RemoveRow(int row)
 {
     FileItemInfo* info = &RowInfo(*m_pList, row);
-    SubtractFromTotals(*info);
+    ForgetRow(*info);
     delete info;
     m_pList->DeleteItem(row, false);
 }
 
-void CNorvDlg::SubtractFromTotals(const FileItemInfo& info)
+void CNorvDlg::ForgetRow(const FileItemInfo& info)
 {
+    m_listedFiles.remove(info.m_strIdentity);
     --m_nFileCount;
     m_dTotalSizeMB -= info.m_dSizeMB;
     m_dTotalDuration -= info.m_dDuration;
@@ -72,7 +73,7 @@ void CNorvDlg::RemoveRows(unsigned filter)
     for (const int row : RowsOf(filter))
         removed.emplace_back(&RowInfo(*m_pList, row));
     for (const auto& info : removed)
-        SubtractFromTotals(*info);
+        ForgetRow(*info);
     m_pList->DeleteItems(filter);
     UpdateStatusTexts();
     m_bLoading.store(0, std::memory_order_release);
@@ -168,15 +169,21 @@ void CNorvDlg::OnEditCommitted(int row, int column)
         return;
     const QString folder = m_pList->GetItemText(row, kColPath);
     const QString oldName = m_pList->editOldText;
+    const QString newPath = folder + m_pList->GetItemText(row, kColName);
+    FileItemInfo& info = RowInfo(*m_pList, row);
     // QFile::rename refuses an existing target, as the platform's move does.
-    if (!QFile::rename(folder + oldName, folder + m_pList->GetItemText(row, kColName))) {
+    if (!QFile::rename(folder + oldName, newPath)) {
         // While the box is open a load may end and sort: the row is found again by its record.
-        const FileItemInfo* info = &RowInfo(*m_pList, row);
         QMessageBox box(QMessageBox::NoIcon, kAppTitle, QStringLiteral("Fail to Rename File!"), QMessageBox::Ok, this);
         box.exec();
-        if (const int rowNow = RowOf(info); rowNow != -1)
+        if (const int rowNow = RowOf(&info); rowNow != -1)
             m_pList->SetItemText(rowNow, kColName, oldName);
+        return;
     }
+    // From now on the file is known by its new path; a renamed link still leads to the same file.
+    m_listedFiles.remove(info.m_strIdentity);
+    info.m_strIdentity = FileIdentity(newPath);
+    m_listedFiles.insert(info.m_strIdentity);
 }
 
 void CNorvDlg::OnContextMenu(const QPoint& position)
@@ -217,21 +224,35 @@ void CNorvDlg::ConvertFiles(bool selectedOnly)
     }
     auto progress = std::make_unique<CConvProg>(this);
     progress->m_nBatchSamplesTotal = 0;
+    progress->m_bKeepGoing = g_encoderSettings.KeepGoing == 1;
     if (!QFileInfo::exists(g_encoderSettings.DesDir))
         CreateFolderPath(g_encoderSettings.DesDir);
+    // The records behind the tasks, in task order, and behind the rows left out: the batch's outcomes go back
+    // to them, wherever the rows are by then.
+    BatchRecords records;
     for (const int row : RowsOf(selectedOnly ? RS_SELECTED : RS_ANY)) {
-        const FileItemInfo& info = RowInfo(*m_pList, row);
-        if (info.m_bInvalid != 0)
+        FileItemInfo& info = RowInfo(*m_pList, row);
+        if (info.m_bInvalid != 0) {
+            progress->m_skipped.push_back({FullPathOf(row), info.m_strProblem});
+            records.skipped.push_back(&info);
             continue;
+        }
         CConversionTask task = BuildConversionTask(FullPathOf(row), m_pList->GetItemText(row, kColName), info);
         progress->m_nBatchSamplesTotal += task.m_nTotalSamples;
         progress->m_tasks.push_back(std::move(task));
+        records.tasks.push_back(&info);
     }
-    if (progress->m_tasks.empty())
+    if (progress->m_tasks.empty()) {
+        if (!progress->m_skipped.empty())
+            TellNothingToConvert(progress->m_skipped);
         return;
+    }
+    m_pRunningBatch = progress.get();
     if (runBatch)
         runBatch(*progress);
     else
         progress->exec();
+    m_pRunningBatch = nullptr;
+    ShowBatchOutcomes(*progress, records);
     CConvProg::ReleaseWhenWorkersEnd(std::move(progress));
 }

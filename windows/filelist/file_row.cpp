@@ -15,6 +15,7 @@ const std::array<FileListColumn, kFileListColumnCount> kFileListColumns{{
     {u"Duration", kReportAlignRight, 88},
     {u"Frequency", kReportAlignRight, 96},
     {u"Channel", kReportAlignRight, 88},
+    {u"Status", kReportAlignLeft, 160},
 }};
 
 FileItemInfo& RowInfo(const CReportCtrl& list, int row)
@@ -59,6 +60,13 @@ QString ChannelText(std::uint32_t channels)
     }
 }
 
+QString FileIdentity(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString canonical = file.canonicalFilePath();
+    return canonical.isEmpty() ? file.absoluteFilePath() : canonical;
+}
+
 std::optional<LoadedRow> ReadLoadedRow(const QString& path)
 {
     const QFileInfo found(path);
@@ -77,7 +85,9 @@ std::optional<LoadedRow> ReadLoadedRow(const QString& path)
     row.texts[kColType] = fileName.mid(fileName.lastIndexOf(u'.') + 1).toUpper();
     row.texts[kColModified] = ModifiedText(found.lastModified());
 
-    // A header libsndfile cannot read is told in a box; every problem makes the row invalid.
+    info.m_strIdentity = FileIdentity(row.fullPath);
+
+    // Every problem makes the row invalid; its Type cell tells why.
     const SourceProblem problem = ProbeSource(row.fullPath, info);
     info.m_nType = FileTypeOf(fileName);
     row.headerUnreadable = problem == SourceProblem::UnreadableHeader;

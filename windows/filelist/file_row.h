@@ -24,6 +24,7 @@ enum : int {
     kColDuration,
     kColFrequency,
     kColChannel,
+    kColStatus,  // what the last batch made of the file
     kFileListColumnCount
 };
 
@@ -39,12 +40,15 @@ struct LoadedRow {
     FileItemInfo info;
     QString fullPath;
     QString iconKind;  // the MIME type by extension, or kNotRegularIconKind
-    bool headerUnreadable = false;  // a WAV file libsndfile cannot read: the window says so in a box
+    bool headerUnreadable = false;  // a WAV file libsndfile cannot read: the window names it when the load ends
 };
 
 // Loader thread: stats, opens and probes `path`; nothing for a path that is gone or is a folder. A FIFO, a
 // device or a socket is an invalid row, never opened.
 std::optional<LoadedRow> ReadLoadedRow(const QString& path);
+
+// What FileItemInfo::m_strIdentity holds for the file at `path`; it reads the file system, following links.
+QString FileIdentity(const QString& path);
 
 class CReportCtrl;
 class QDateTime;

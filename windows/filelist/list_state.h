@@ -10,8 +10,8 @@ inline const QString kMainPlacementEntry = QStringLiteral("{08498238-9FCE-4F3C-8
 // The file list's layout in the per-user profile, section "FileList": read once while the window
 // initialises, written once when it closes.
 
-// Inserts the eight columns with the stored widths (defaults where the stored value has no entry) and
-// hides the columns stored as hidden.
+// Inserts the file list's columns with the stored widths and hides the columns stored as hidden. A column
+// the stored value has no entry for, as one added since it was stored, gets its default width and shows.
 void LoadColumnLayout(CReportCtrl& list);
 // Fills the list's sortInfo from the stored keys; Name ascending when none is stored.
 void LoadSortKeys(CReportCtrl& list);

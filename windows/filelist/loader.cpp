@@ -1,5 +1,6 @@
 #include "windows/filelist/file_row.h"
 #include "windows/filelist/main_window.h"
+#include "windows/filelist/problem_files_box.h"
 #include "windows/filelist/status_pane.h"
 #include "core/platform/folder_path.h"
 #include "ui/report_ctrl.h"
@@ -20,6 +21,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -29,6 +31,8 @@ constexpr qint64 kFillSliceMs = 8;
 constexpr int kTakeRowsMs = 4;
 constexpr int kLoadingDialogDelayMs = 500;
 constexpr int kStatusTimerMs = 100;
+// How long status pane 1 tells of files that were listed already.
+constexpr int kRepeatedNoticeMs = 4000;
 // How often a wait for the loader looks whether it has ended.
 constexpr int kLoaderPollMs = 2;
 // How long a closing window gives a stopped loader thread to end.
@@ -84,13 +88,6 @@ public:
         if (!Stopped())
             m_rows.push_back(std::move(row));
     }
-    // Waits until the window has shown the last row's box and the user has dismissed it, or has let go.
-    void WaitUntilTold()
-    {
-        std::unique_lock lock(m_lock);
-        m_changed.wait(lock, [this] { return m_bTold || Stopped(); });
-        m_bTold = false;
-    }
     // The last call of the loader: the window ends the load once it has taken every row.
     void Finish(bool bFailed)
     {
@@ -114,19 +111,12 @@ public:
         m_rows.pop_front();
         return LoadStep::Row;
     }
-    void Told()
-    {
-        const std::lock_guard lock(m_lock);
-        m_bTold = true;
-        m_changed.notify_all();
-    }
-    // The loader stops at its next check, leaves a wait, and hands over nothing more.
+    // The loader stops at its next check and hands over nothing more.
     void LetGo()
     {
         const std::lock_guard lock(m_lock);
         m_bStopped.store(true, std::memory_order_release);
         m_rows.clear();
-        m_changed.notify_all();
     }
     void WaitForThreadEnd(std::chrono::milliseconds bound)
     {
@@ -142,11 +132,10 @@ private:
     // Release store, acquire loads.
     std::atomic<bool> m_bStopped{false};
 
-    // Everything below is read and written under m_lock; m_changed tells the loader and a closing window.
+    // Everything below is read and written under m_lock; m_changed tells a closing window that the thread ended.
     std::mutex m_lock;
     std::condition_variable m_changed;
     std::deque<LoadedRow> m_rows;  // handed over, not yet taken by the window
-    bool m_bTold = false;
     LoadStep m_end = LoadStep::Waiting;  // Finished or Failed once the loader has handed over its last row
     bool m_bThreadEnded = false;
 };
@@ -166,17 +155,12 @@ QStringList WavFilesOfDroppedItem(const QString& path)
     return {};
 }
 
-// Reads one file and hands its row to the window, waiting for the window to tell a header it could not read.
+// Reads one file and hands its row to the window.
 void LoadFile(CLoadJob& job, const QString& path)
 {
     job.BeforeProbe(path);
-    std::optional<LoadedRow> row = ReadLoadedRow(path);
-    if (!row)
-        return;
-    const bool bTell = row->headerUnreadable;
-    job.HandOver(std::move(*row));
-    if (bTell)
-        job.WaitUntilTold();
+    if (std::optional<LoadedRow> row = ReadLoadedRow(path))
+        job.HandOver(std::move(*row));
 }
 
 // The loader thread's body: reads every file in turn, a dropped folder's files where the folder stands.
@@ -231,6 +215,8 @@ void CNorvDlg::StartLoader(const QStringList& dropped)
         if (paths.isEmpty())
             return;
         m_pList->setUpdatesEnabled(false);
+        m_nRepeatedFiles = 0;
+        m_problemFiles.clear();
         BeginLoadingUi();
         setWindowTitle(QStringLiteral("Loading files, this may takes up to minutes, please wait..."));
         bBegun = true;
@@ -264,16 +250,6 @@ void CNorvDlg::AddLoadedRows()
     bool bAdded = false;
     while (m_bLoading.load(std::memory_order_acquire) != 0 && (step = job->TakeRow(row)) == LoadStep::Row) {
         AddLoadedRow(row);
-        if (row.headerUnreadable) {
-            m_pLoadingDlg->SetTitle(QStringLiteral("Reading  ") + row.fullPath);
-            m_takeRowsTimer.stop();
-            TellHeaderUnreadable(row.fullPath);
-            job->Told();
-            // The load may have ended while the box was up.
-            if (m_pLoadJob != job)
-                return;
-            m_takeRowsTimer.start(kTakeRowsMs);
-        }
         bAdded = true;
         if (slice.elapsed() >= kFillSliceMs)
             break;
@@ -382,10 +358,29 @@ void CNorvDlg::EndOfLoad()
         m_pStatusPanes[1]->setText(QStringLiteral(" No file selected"));
         m_pStatusPanes[1]->setToolTip(QStringLiteral("No file selected"));
     }
+    if (const int repeated = std::exchange(m_nRepeatedFiles, 0); repeated > 0) {
+        const QString notice = QStringLiteral("%1 file(s) already in the list, not added again").arg(repeated);
+        m_pStatusPanes[1]->setText(notice);
+        m_pStatusPanes[1]->setToolTip(notice);
+        m_noticeTimer.start(kRepeatedNoticeMs);
+    }
     SetHeaderArrows(m_pList->sortInfo.front().column, m_pList->sortInfo.front().ascending);
     m_bLoading.store(0, std::memory_order_release);
     m_statusTimer.start(kStatusTimerMs);
     setWindowTitle(kAppTitle);
+    if (!m_problemFiles.isEmpty()) {
+        // Queued: a load also ends inside other commands (a removal, Add Files, the window's end), which
+        // must not wait for the user; the box goes with the window.
+        QMetaObject::invokeMethod(
+            this,
+            [this, files = std::exchange(m_problemFiles, {})] {
+                CProblemFilesBox box(
+                    this, QStringLiteral("These files could not be opened and stay in the list as unusable rows:"),
+                    files);
+                box.exec();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 int CNorvDlg::SmallIconIndex(const QString& kind)
@@ -406,6 +401,12 @@ int CNorvDlg::SmallIconIndex(const QString& kind)
 
 void CNorvDlg::AddLoadedRow(const LoadedRow& loaded)
 {
+    // By its identity a file is met again however it is reached: another link to it, or a second load.
+    if (m_listedFiles.contains(loaded.info.m_strIdentity)) {
+        ++m_nRepeatedFiles;
+        return;
+    }
+    m_listedFiles.insert(loaded.info.m_strIdentity);
     const int row = m_pList->InsertItem(m_pList->CountItems(RS_ANY), QString());
     m_pList->SetItemData(row, reinterpret_cast<quintptr>(new FileItemInfo(loaded.info)));
     for (int column = 0; column < kFileListColumnCount; ++column) {
@@ -414,16 +415,13 @@ void CNorvDlg::AddLoadedRow(const LoadedRow& loaded)
     }
     m_pList->SetItemImage(row, kColName, SmallIconIndex(loaded.iconKind));
     m_pList->SetItemNumber(row, kColSize, loaded.info.m_dSizeMB, 2);
-    if (loaded.info.m_bInvalid != 0)
+    if (loaded.info.m_bInvalid != 0) {
         m_pList->SetItemTextColor(row, kColType, kUnknownTypeColor, true);
+        m_pList->SetItemToolTip(row, kColType, loaded.info.m_strProblem);
+    }
+    if (loaded.headerUnreadable)
+        m_problemFiles.append({loaded.fullPath, loaded.info.m_strProblem});
     ++m_nFileCount;
     m_dTotalSizeMB += loaded.info.m_dSizeMB;
     m_dTotalDuration += loaded.info.m_dDuration;
-}
-
-void CNorvDlg::TellHeaderUnreadable(const QString& fullPath)
-{
-    QMessageBox box(QMessageBox::NoIcon, kAppTitle, QStringLiteral("Error : could not open file : %1").arg(fullPath),
-                    QMessageBox::Ok, this);
-    box.exec();
 }

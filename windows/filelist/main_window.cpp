@@ -1,6 +1,7 @@
 #include "windows/filelist/main_window.h"
 
 #include "windows/app/about_dialog.h"
+#include "windows/batch/progress_window.h"
 #include "core/engine/ring_buffer.h"
 #include "windows/filelist/file_row.h"
 #include "windows/filelist/list_state.h"
@@ -11,6 +12,7 @@
 #include "ui/report_ctrl.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -122,6 +124,11 @@ CNorvDlg::CNorvDlg(QWidget* parent)
     connect(&m_takeRowsTimer, &QTimer::timeout, this, &CNorvDlg::AddLoadedRows);
     m_layoutTimer.setSingleShot(true);
     connect(&m_layoutTimer, &QTimer::timeout, this, &CNorvDlg::RecalcLayout);
+    m_noticeTimer.setSingleShot(true);
+    connect(&m_noticeTimer, &QTimer::timeout, this, [this] {
+        if (m_bLoading.load(std::memory_order_acquire) == 0)
+            UpdateSelectionText();
+    });
 
     OnInitDialog();
     HideSizeGrip();
@@ -327,6 +334,20 @@ void CNorvDlg::OnClose()
     DestroySampleRings();
     SaveSettings();
     done(1);
+}
+
+void CNorvDlg::EndForQuit()
+{
+    if (m_pRunningBatch)
+        m_pRunningBatch->EndForQuit();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        if (dialog && dialog != this && dialog->isVisible())
+            dialog->reject();
+    }
+    StopLoad();
+    // After the boxes' own loops have ended: the window closes from its own.
+    QMetaObject::invokeMethod(this, &CNorvDlg::OnClose, Qt::QueuedConnection);
 }
 
 void CNorvDlg::keyPressEvent(QKeyEvent* event)

@@ -1,22 +1,28 @@
 #pragma once
 
 #include "windows/app/loading_dialog.h"
+#include "windows/filelist/row_status.h"
 #include "core/batch/source_probe.h"
 #include "ui/resize_dlg.h"
 
 #include <QIcon>
+#include <QPointer>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
+class CBatchState;
 class CConvProg;
 class CLoadJob;
+struct SkippedSource;
 struct LoadedRow;
 class CReportCtrl;
 class CStatusPane;
@@ -85,6 +91,10 @@ public:
     void OnSelectAll();
     // Converts the selected rows, or every row, skipping invalid ones; nothing while a load or sort runs.
     void ConvertFiles(bool selectedOnly);
+    // The program is asked to end (a quit signal, the session's end): a running batch ends as by Cancel,
+    // without the question, so that its files in flight are closed and tagged; other boxes close unanswered;
+    // then the window closes as by its close box, saving the settings and the list's layout.
+    void EndForQuit();
     // Options (command 32875, Ctrl+O): the options dialog, then the summary, whatever its result.
     void OnOptions();
     // About (command 32889, F1).
@@ -130,9 +140,9 @@ private:
     // Adds the rows the loader has handed over, for a few milliseconds at most, and ends the load after
     // the last one.
     void AddLoadedRows();
+    // Adds the row unless its file is listed already, which the load counts instead.
     void AddLoadedRow(const LoadedRow& loaded);
     int SmallIconIndex(const QString& kind);
-    void TellHeaderUnreadable(const QString& fullPath);
     // Lets go of the loader thread, which stops at its next check, and ends the load in the window.
     void EndLoad(bool bFailed);
     void EndOfLoad();
@@ -143,8 +153,8 @@ private:
     void LetGoOfLoaderBeforeClose();
 
     void ShowListTotals();
-    // A row leaves the list: its file, size and duration leave the totals.
-    void SubtractFromTotals(const FileItemInfo& info);
+    // A row leaves the list: its file may be added again, and its size and duration leave the totals.
+    void ForgetRow(const FileItemInfo& info);
     void SetHeaderArrows(int column, int ascending);
     QString FullPathOf(int row) const;
     // The row that holds `info` now, or -1; rows move when a load ends and sorts.
@@ -154,6 +164,20 @@ private:
     // The rows the filter (RS_ANY or RS_SELECTED) takes, top to bottom, without a query per row.
     std::vector<int> RowsOf(unsigned filter) const;
     void OnEditCommitted(int row, int column);
+
+    // The records behind a batch's rows: its tasks in task order, and the rows it left out.
+    struct BatchRecords {
+        std::vector<FileItemInfo*> tasks;
+        std::vector<FileItemInfo*> skipped;
+    };
+    // After a batch: each row it took shows its outcome in the Status column, and a row whose source the
+    // batch found changed takes the source's size and length, as the totals do.
+    void ShowBatchOutcomes(const CBatchState& batch, const BatchRecords& records);
+    void TakeSourceFacts(int row, const FileResult& result);
+    void ShowRowStatus(int row, const RowStatus& status);
+    int StatusIconIndex(QStyle::StandardPixmap icon);
+    // A convert command whose rows all cannot be converted says so, with each file's reason.
+    void TellNothingToConvert(const std::vector<SkippedSource>& skipped);
     void OnContextMenu(const QPoint& position);
     void OnDoubleClick();
 
@@ -163,11 +187,13 @@ private:
     CStatusPane* m_pStatusPanes[3];
     CProcessing* m_pLoadingDlg;
     QList<QIcon> m_smallIcons;  // the list's small images; grows as new file kinds are found
-    QHash<QString, int> m_iconIndexByKind;  // MIME type name to its image in m_smallIcons
+    QHash<QString, int> m_iconIndexByKind;  // MIME type name, or status icon key, to its image in m_smallIcons
     QList<QIcon> m_headerIcons;  // none, ascending, descending
     QTimer m_statusTimer;
     QTimer m_takeRowsTimer;  // runs while a load runs
     QTimer m_layoutTimer;  // one layout a second after the window was first placed
+    QTimer m_noticeTimer;  // ends a notice in status pane 1, which then shows the selection again
+    QPointer<CConvProg> m_pRunningBatch;  // the progress window while a convert command runs it
     bool m_bFirstMove = true;
     int m_bClosing = 0;  // set by the first close request
     // The running load, from Add Files until it ends in the window; window thread only.
@@ -178,6 +204,13 @@ private:
     // 1 while a load runs in the window (and while the removal and selection commands work); cleared to end
     // it. Release stores, acquire loads.
     std::atomic<int> m_bLoading{0};
+
+    // What the running load met, told when it ends: files already listed, and WAV files libsndfile cannot
+    // read as (path, reason) pairs. Window thread only.
+    int m_nRepeatedFiles = 0;
+    QList<std::pair<QString, QString>> m_problemFiles;
+    // The identities (FileItemInfo::m_strIdentity) of the listed files, each listed once. Window thread only.
+    QSet<QString> m_listedFiles;
 
     // The list totals: added to as the window adds loaded rows, taken from by the removal commands.
     int m_nFileCount = 0;

@@ -98,8 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     task.m_strSource = path;
     task.m_nSourceRate = info.m_nSampleRate;
     task.m_nSourceChannels = info.m_nChannels;
-    CCheckingDrain drain(*g_pReaderRing);
     CPipeline pipeline(state);
+    pipeline.BeginFile(task);
+    CCheckingDrain drain(*g_pReaderRing);
     const int decoded = task.Decode(pipeline);
     const std::uint64_t samples = drain.Finish();
     FUZZ_CHECK(decoded == (opened ? 1 : 0));

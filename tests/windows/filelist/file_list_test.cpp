@@ -4,6 +4,7 @@
 #include "windows/filelist/status_texts.h"
 #include "windows/filelist/list_state.h"
 #include "windows/filelist/main_window.h"
+#include "windows/filelist/problem_files_box.h"
 #include "ui/report_ctrl.h"
 #include "core/settings/encoder_settings.h"
 #include "tests/support/main_window_fixture.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QStandardPaths>
@@ -111,8 +113,9 @@ private slots:
     {
         QVERIFY(m_dlg->isMaximized());
         QCOMPARE(PackSortInfo(List()->sortInfo), PackSortInfo({ColumnSortInfo{kColName, 1}}));
-        QCOMPARE(List()->GetColumnCount(), 8);
+        QCOMPARE(List()->GetColumnCount(), 9);
         QCOMPARE(List()->model()->headerData(5, Qt::Horizontal).toString(), u"Duration"_s);
+        QCOMPARE(List()->model()->headerData(kColStatus, Qt::Horizontal).toString(), u"Status"_s);
         for (int column = 0; column < kFileListColumnCount; ++column) {
             QVERIFY(List()->IsColumnVisible(column));
             QCOMPARE(List()->columnWidth(column), kFileListColumns[static_cast<std::size_t>(column)].width);
@@ -151,7 +154,28 @@ private slots:
             QCOMPARE(List()->IsColumnVisible(index), index != kColType);
             widths << (index == kColType ? List()->GetColumnState(index).width : List()->columnWidth(index));
         }
-        QCOMPARE(widths, (QList<int>{200, 210, 70, 85, 120, 88, 96, 88}));
+        QCOMPARE(widths, (QList<int>{200, 210, 70, 85, 120, 88, 96, 88, 160}));
+    }
+
+    // A layout stored before the Status column existed: its eight columns keep their widths and hidden
+    // state, and the new column shows with its default width.
+    void layoutOfEightColumnsLoadsWithTheStatusColumn()
+    {
+        QList<ColumnLayoutEntry> eight;
+        for (int column = 0; column < 8; ++column)
+            eight.append({column == kColDuration ? 0 : 1, 100 + column});
+        const QByteArray stored = PackColumnLayout({eight.begin(), eight.end()});
+        QCOMPARE(stored.size(), 64);
+        WriteProfileBinary(u"FileList"_s, u"Column"_s, stored);
+        OpenWindow();
+
+        QCOMPARE(List()->GetColumnCount(), kFileListColumnCount);
+        for (int column = 0; column < 8; ++column) {
+            QCOMPARE(List()->IsColumnVisible(column), column != kColDuration);
+            QCOMPARE(List()->GetColumnState(column).width, 100 + column);
+        }
+        QVERIFY(List()->IsColumnVisible(kColStatus));
+        QCOMPARE(List()->columnWidth(kColStatus), kFileListColumns[kColStatus].width);
     }
 
     void restartRestoresLayoutKeysAndPlacement()
@@ -251,10 +275,20 @@ private slots:
         ClickRow(1, Qt::ControlModifier);
         QCOMPARE(m_dlg->StatusPane(1)->text(), u"2 file(s) selected, 3.75 MB   00:02:00"_s);
 
-        // A file picked again gets a second row and counts twice.
-        AddFiles({Path("a.wav")});
-        QCOMPARE(List()->CountItems(RS_ANY), 3);
-        QCOMPARE(m_dlg->StatusPane(0)->text(), u"3 file(s)   5.25 MB   00:03:00"_s);
+        // A file picked again, also through a link, gets no second row; pane 1 says so for a moment.
+        QVERIFY(QFile::link(Path("a.wav"), Path("link to a.wav")));
+        AddFiles({Path("a.wav"), Path("link to a.wav")});
+        QCOMPARE(List()->CountItems(RS_ANY), 2);
+        QCOMPARE(m_dlg->StatusPane(0)->text(), u"2 file(s)   3.75 MB   00:02:00"_s);
+        QCOMPARE(m_dlg->StatusPane(1)->text(), u"2 file(s) already in the list, not added again"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->StatusPane(1)->text(), u"2 file(s) selected, 3.75 MB   00:02:00"_s, 10000);
+
+        // Once its row is gone, the file may be added again.
+        ClickRow(0, Qt::NoModifier);
+        QTest::keyClick(List(), Qt::Key_Delete);
+        QCOMPARE(List()->CountItems(RS_ANY), 1);
+        AddFiles({Path("link to a.wav")});
+        QCOMPARE(List()->CountItems(RS_ANY), 2);
     }
 
     void loadSortsByTheKeysAndMarksThePrimaryColumn()
@@ -320,7 +354,6 @@ private slots:
         QTest::addColumn<bool>("chooserFails");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("rows");
-        QTest::newRow("header libsndfile cannot read") << false << u"Error : could not open file : %1"_s << 1;
         QTest::newRow("load fails") << true << u"An Error Occurred While Loading Files!"_s << 0;
     }
     void failuresAreToldInABox()
@@ -348,6 +381,45 @@ private slots:
         if (rows != 0)
             QCOMPARE(List()->GetItemText(0, kColType), u"Unknown"_s);
         QCOMPARE(m_dlg->windowTitle(), u"Quorbel"_s);
+    }
+
+    // Many files libsndfile cannot read: one box at the end of the load names them all with their reasons, and
+    // each stays as an invalid row whose Type cell tells why.
+    void unreadableFilesAreNamedInOneBoxAtTheEnd()
+    {
+        QStringList paths;
+        for (int file = 0; file < 3; ++file) {
+            paths << Path(u"broken%1.wav"_s.arg(file));
+            QFile broken(paths.back());
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write(QByteArray(100, 'x'));
+        }
+        WriteSilentWav(Path("good.wav"), 8000, 1, 8000);
+        int boxes = 0;
+        QString heading;
+        QStringList lines;
+        AnswerNextModal<CProblemFilesBox>(
+            [&](CProblemFilesBox& box) {
+                ++boxes;
+                heading = box.findChild<QLabel*>()->text();
+                lines = box.findChild<QPlainTextEdit*>()->toPlainText().split(u'\n');
+                QTest::keyClick(&box, Qt::Key_Return);
+            },
+            this);
+        AddFiles(paths + QStringList{Path("good.wav")});
+
+        QTRY_COMPARE_WITH_TIMEOUT(boxes, 1, 10000);
+        QCOMPARE(heading, u"These files could not be opened and stay in the list as unusable rows:"_s);
+        const QString reason = u"not a sound file libsndfile can read (Format not recognised.)"_s;
+        QStringList expected;
+        for (const QString& path : paths)
+            expected << path + u": "_s + reason;
+        QCOMPARE(lines, expected);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(List()->CountItems(RS_ANY), 4);
+        const int broken = Names().indexOf(u"broken0.wav"_s);
+        QCOMPARE(List()->GetItemText(broken, kColType), u"Unknown"_s);
+        QCOMPARE(List()->model()->index(broken, kColType).data(Qt::ToolTipRole).toString(), reason);
     }
 
     // A named pipe with a WAV name is an invalid row and is never opened: its open would wait for a writer. A

@@ -1,0 +1,79 @@
+// The program asked to end while it converts (SIGTERM, as at logout or shutdown), with its window built as
+// the program builds it.
+#include "app/application.h"
+#include "core/settings/encoder_settings.h"
+#include "tests/support/mp3_probe.h"
+#include "tests/support/wav_fixture.h"
+#include "tests/support/window_test_main.h"
+#include "ui/report_ctrl.h"
+#include "windows/app/single_instance.h"
+#include "windows/batch/progress_window.h"
+#include "windows/filelist/file_row.h"
+#include "windows/filelist/main_window.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <csignal>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kTimeoutMs = 60000;
+
+}  // namespace
+
+class QuitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The batch ends as a Cancel does, without the question: the part converted stays, closed and tagged,
+    // the row says so, and the window closes, saving the settings.
+    void aQuitSignalWhileConvertingClosesAndTagsTheFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
+        QSettings(u"Brellum Corporation"_s, u"Quorbel"_s).clear();
+        QFile::remove(GetConfigFolder() + u"/Config.ini"_s);
+        const QString source = dir.filePath(u"long.wav"_s);
+        WriteToneFile(source, 44100, {{440, 0.5}, {660, 0.5}}, 120.0);
+
+        CSingleInstance instance(u"quit-test"_s);
+        const std::unique_ptr<CNorvDlg> window = OpenMainWindow(instance, {QUrl::fromLocalFile(source)});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTRY_COMPARE_WITH_TIMEOUT(window->List()->CountItems(RS_ANY), 1, kTimeoutMs);
+        QVERIFY(window->WaitForLoaderThread());
+        QFile::remove(GetConfigFolder() + u"/Config.ini"_s);
+        g_encoderSettings.DesDir = dir.filePath(u"out"_s) + u'/';
+
+        bool bConverting = false;
+        window->runBatch = [&bConverting](CConvProg& progress) {
+            progress.open();
+            QTRY_VERIFY_WITH_TIMEOUT(progress.m_nBatchSamplesDone.load() > 0, kTimeoutMs);
+            bConverting = true;
+            std::raise(SIGTERM);
+            QTRY_VERIFY_WITH_TIMEOUT(!progress.isVisible(), kTimeoutMs);
+        };
+        QTest::keyClick(window->List(), Qt::Key_F3);
+
+        QVERIFY(bConverting);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), kTimeoutMs);
+        const QString mp3 = dir.filePath(u"out/long.mp3"_s);
+        QVERIFY(HasInfoTag(mp3));
+        const DecodedMp3 decoded = DecodeMp3(mp3);
+        QVERIFY(decoded.ok);
+        QVERIFY(decoded.Frames() > 0 && decoded.Frames() < 44100 * 120);
+        QCOMPARE(window->List()->GetItemText(0, kColStatus), u"Cancelled, part kept: long.mp3"_s);
+        QVERIFY(QFile::exists(GetConfigFolder() + u"/Config.ini"_s));
+    }
+};
+
+QUORBEL_WINDOW_TEST_MAIN(QuitTest)
+#include "quit_test.moc"
