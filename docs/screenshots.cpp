@@ -2,6 +2,7 @@
 // throwaway home folder so that the user's settings and profile are never touched. The application and
 // its main window are set up as the program sets them up, so the pictures show what a user gets.
 #include "windows/app/application_setup.h"
+#include "windows/batch/progress_window.h"
 #include "windows/filelist/main_window.h"
 #include "core/settings/encoder_settings.h"
 #include "windows/settings/options_dialog.h"
@@ -10,7 +11,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <memory>
@@ -69,7 +74,7 @@ int main(int argc, char** argv)
     const std::unique_ptr<CNorvDlg> window = CreateMainWindow();
     CNorvDlg& mainWindow = *window;
     mainWindow.setWindowState(Qt::WindowNoState);
-    mainWindow.resize(1180, 420);
+    mainWindow.resize(1400, 420);
     mainWindow.show();
     mainWindow.chooseFiles = [paths](QWidget*) { return paths; };
     mainWindow.OnAddFiles();
@@ -85,5 +90,33 @@ int main(int argc, char** argv)
     COption options(&mainWindow, [] {});
     options.show();
     saved = Save(options, QDir(output).filePath(QStringLiteral("options_dialog.png"))) && saved;
+    options.hide();
+
+    // After a batch with mixed outcomes, going on past its failure: one source gone since it was listed, one
+    // that ends early, one no WAV file at all (a pipe), and the rest converted.
+    g_encoderSettings.DesDir = home.filePath(QStringLiteral("Music/MP3")) + u'/';
+    g_encoderSettings.KeepGoing = 1;
+    const QString stream = QDir(music).filePath(QStringLiteral("Stream.wav"));
+    ::mkfifo(QFile::encodeName(stream).constData(), 0600);
+    mainWindow.chooseFiles = [stream](QWidget*) { return QStringList{stream}; };
+    mainWindow.OnAddFiles();
+    mainWindow.WaitForLoaderThread();
+    QFile::remove(paths[1]);
+    const QString shrinking = paths[2];
+    const qint64 shrunkSize = QFileInfo(shrinking).size() / 2;
+    mainWindow.runBatch = [shrinking, shrunkSize](CConvProg& progress) {
+        progress.afterSourceOpened = [shrinking, shrunkSize](const QString& path) {
+            if (path == shrinking)
+                QFile::resize(path, shrunkSize);
+        };
+        progress.open();
+        while (progress.IsRunning())
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        progress.done(0);
+    };
+    mainWindow.ConvertFiles(false);
+    mainWindow.List()->SetAllItemStates(RS_ANY, RS_UNSELECTED);
+    mainWindow.UpdateSelectionText();
+    saved = Save(mainWindow, QDir(output).filePath(QStringLiteral("after_batch.png"))) && saved;
     return saved ? 0 : 1;
 }

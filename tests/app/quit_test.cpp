@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -32,6 +33,8 @@ class QuitTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     // The batch ends as a Cancel does, without the question: the part converted stays, closed and tagged,
     // the row says so, and the window closes, saving the settings.
     void aQuitSignalWhileConvertingClosesAndTagsTheFile()

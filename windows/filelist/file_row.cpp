@@ -15,7 +15,7 @@ const std::array<FileListColumn, kFileListColumnCount> kFileListColumns{{
     {u"Duration", kReportAlignRight, 88},
     {u"Frequency", kReportAlignRight, 96},
     {u"Channel", kReportAlignRight, 88},
-    {u"Status", kReportAlignLeft, 160},
+    {u"Status", kReportAlignLeft, 300},
 }};
 
 FileItemInfo& RowInfo(const CReportCtrl& list, int row)

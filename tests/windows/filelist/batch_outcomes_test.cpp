@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 
 using namespace Qt::StringLiterals;
@@ -51,6 +52,7 @@ class BatchOutcomesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { m_fx.Begin(); }
     void cleanup() { m_fx.End(); }
 

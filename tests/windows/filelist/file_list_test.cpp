@@ -99,6 +99,9 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         QSettings(u"Brellum Corporation"_s, u"Quorbel"_s).clear();
+        // Settings another test left behind must not reach this one's conversions.
+        QFile::remove(GetConfigFolder() + u"/Config.ini"_s);
+        g_encoderSettings = EncoderSettings{};
         m_nBatches = 0;
         OpenWindow();
         g_encoderSettings.DesDir = Path("out/deeper") + u'/';
@@ -154,7 +157,7 @@ private slots:
             QCOMPARE(List()->IsColumnVisible(index), index != kColType);
             widths << (index == kColType ? List()->GetColumnState(index).width : List()->columnWidth(index));
         }
-        QCOMPARE(widths, (QList<int>{200, 210, 70, 85, 120, 88, 96, 88, 160}));
+        QCOMPARE(widths, (QList<int>{200, 210, 70, 85, 120, 88, 96, 88, 300}));
     }
 
     // A layout stored before the Status column existed: its eight columns keep their widths and hidden
