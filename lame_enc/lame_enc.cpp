@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,10 @@ constexpr std::size_t kMostClosedStreams = 256;
 // Guards the tables, never an encode: LAME's own setup (lame_init_params) also runs under it, since it
 // fills tables that every encoder shares.
 std::mutex g_mutex;
+// LAME's setup rewrites tables that every encoder reads while it encodes: a setup runs alone, encodes and
+// flushes side by side. Taken after g_mutex by a setup and after a stream's lock by an encode, never the
+// other way round.
+std::shared_mutex g_setupLock;
 std::map<HBE_STREAM, StreamPtr> g_openStreams;
 // Closed streams wait here for their tag, by handle; beWriteVBRHeader gets only a path, so it takes the
 // most recently closed one.
@@ -162,6 +167,7 @@ BE_ERR beInitStream(const BE_CONFIG* pbeConfig, uint32_t* dwSamples, uint32_t* d
     default: return BE_ERR_INVALID_FORMAT_PARAMETERS;
     }
 
+    const std::unique_lock setupLock(g_setupLock);
     LamePtr pLame(lame_init());
     if (!pLame) {
         return BE_ERR_NO_MORE_HANDLES;
@@ -229,6 +235,7 @@ BE_ERR beEncodeChunkFloatS16NI(HBE_STREAM hbeStream, uint32_t nSamples, const fl
     if (pOutput == nullptr || (nSamples > 0 && (buffer_l == nullptr || (bStereo && buffer_r == nullptr)))) {
         return BE_ERR_INVALID_FORMAT_PARAMETERS;
     }
+    const std::shared_lock setupLock(g_setupLock);
     const int nBytes =
         lame_encode_buffer_float(stream.m_pLame.get(), buffer_l, bStereo ? buffer_r : nullptr,
                                  static_cast<int>(nSamples), pOutput, static_cast<int>(stream.m_nBufferSize));
@@ -251,6 +258,7 @@ BE_ERR beDeinitStream(HBE_STREAM hbeStream, uint8_t* pOutput, uint32_t* pdwOutpu
     }
     OpenStream& stream = *locked.pStream;
     stream.m_bFlushed = true;
+    const std::shared_lock setupLock(g_setupLock);
     const int nBytes = lame_encode_flush(stream.m_pLame.get(), pOutput, static_cast<int>(stream.m_nBufferSize));
     if (nBytes < 0) {
         return FromLameResult(nBytes);
