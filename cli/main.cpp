@@ -2,6 +2,7 @@
 #include "core/batch/batch_driver.h"
 #include "core/batch/task_builder.h"
 #include "cli/console_batch_state.h"
+#include "core/platform/allocator.h"
 #include "core/platform/cpu_count.h"
 #include "core/platform/folder_path.h"
 #include "core/engine/stall_watch.h"
@@ -13,8 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <csignal>
@@ -114,9 +113,7 @@ void StopOnInterrupt(int)
 
 int main(int argc, char** argv)
 {
-    // The stages allocate only as a file starts and ends. An allocator arena for each of the many short-lived
-    // stage threads would keep their freed memory apart and let the footprint grow with the job count.
-    mallopt(M_ARENA_MAX, 2);
+    platform::LimitAllocatorArenas();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorbel-convert"));
 

@@ -40,19 +40,20 @@ double SecondsSince(std::uint32_t startTick)
 // Waits until the stage thread has ended. There is no forced termination: a stalled conversion is told to
 // stop (StallWatch), and a stage that then still has not ended (stuck in a read or write of a hung disk)
 // is reported in the log and waited for further, since it uses this file's task until it ends.
-void AwaitStage(CBatchState& batch, const platform::WorkerThreadSlot& slot, const QString& name)
+void AwaitStage(CPipeline& pipeline, const platform::WorkerThreadSlot& slot, const QString& name)
 {
     const auto thread = slot.Get();
     if (!thread)
         return;
-    StallWatch watch(batch, platform::TickCount());
+    CBatchState& batch = pipeline.Batch();
+    StallWatch watch(pipeline, platform::TickCount());
     StoppedWaitTimer stillWaiting(kStageEndWaitMs);
     while (!thread->Wait(100)) {
         const std::uint32_t now = platform::TickCount();
         if (batch.IsRunning())
             watch.StopIfStalled(now);
         else if (stillWaiting.Due(batch, now))
-            batch.PostLog(QStringLiteral("Still waiting for the %1 thread to end").arg(name), kLogError);
+            pipeline.PostLog(QStringLiteral("Still waiting for the %1 thread to end").arg(name), kLogError);
     }
 }
 
@@ -111,12 +112,11 @@ void RemoveFailedOutput(CPipeline& pipeline, const QString& dest, bool bHasAudio
 // MP3 stays on disk for it.
 bool ConvertFile(CPipeline& pipeline, CConversionTask& task)
 {
-    CBatchState& batch = pipeline.Batch();
     CPipelineState& state = pipeline.State();
     task.Convert(pipeline);
     // The effects thread starts the encoder thread, so it is waited for first.
-    AwaitStage(batch, state.m_pEffectsThread, QStringLiteral("effects"));
-    AwaitStage(batch, state.m_pEncoderThread, QStringLiteral("encoder"));
+    AwaitStage(pipeline, state.m_pEffectsThread, QStringLiteral("effects"));
+    AwaitStage(pipeline, state.m_pEncoderThread, QStringLiteral("encoder"));
     // A source cut short converts what it holds, and the file's block says how much that was.
     if (pipeline.SourceEndedEarly() && pipeline.IsRunning() && !pipeline.HasFailed() && task.m_nSourceRate > 0)
         pipeline.PostLog(QStringLiteral("The source ended after %1 of %2")
@@ -216,6 +216,7 @@ private:
         }
         file.bFolderReady = true;
         file.bCreated = CreateUniqueOutput(task.m_strDest);
+        m_batch.BeginFileInFlight(index, task.m_strSource, task.m_strDest, pipeline.State());
         return true;
     }
 
@@ -253,6 +254,7 @@ private:
 
     void EndFile(std::size_t index)
     {
+        m_batch.EndFileInFlight(index);
         m_batch.m_nCurrentTask.fetch_add(1, std::memory_order_relaxed);
         m_batch.m_nFilesConverting.fetch_sub(1, std::memory_order_acq_rel);
         m_log.End(index);

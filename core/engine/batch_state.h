@@ -16,6 +16,22 @@
 
 enum LogLevel : int { kLogInfo = 0, kLogWarning = 1, kLogError = 2 };
 
+// A file a pipeline is converting, as a front end shows it: its progress is read when the list is taken.
+struct FileInFlight {
+    std::size_t task = 0;  // its place in m_tasks
+    QString source;
+    QString dest;
+    std::uint64_t samplesDone = 0;
+    std::uint64_t samplesTotal = 0;
+    float secondsDone = 0;  // audio seconds
+    std::uint32_t startTick = 0;
+
+    float Percent() const
+    {
+        return samplesTotal == 0 ? 100.0f : 100.0f * static_cast<float>(samplesDone) / static_cast<float>(samplesTotal);
+    }
+};
+
 // The state of one running batch and the only way its worker threads reach whoever shows it: the
 // progress window, the command-line front end, or a test. Every method may be called from any thread.
 // Its pipeline state is that of the batch's first pipeline, the one a window shows.
@@ -80,11 +96,26 @@ public:
     void ClearResults();
     std::vector<FileResult> Results() const;
 
+    // The driver's account of the files converting now: a file is in flight from the moment its output is
+    // named until it ends, converting in the pipeline whose state is `pipelineState`. Any thread.
+    void BeginFileInFlight(std::size_t task, const QString& source, const QString& dest,
+                           const CPipelineState& pipelineState);
+    void EndFileInFlight(std::size_t task);
+    // The files converting now, the oldest (lowest task) first.
+    std::vector<FileInFlight> FilesInFlight() const;
+
     std::atomic<std::uint32_t> m_dwBatchStartTick{0};
 
 private:
     mutable std::mutex m_resultsMutex;
     std::vector<FileResult> m_results;  // under m_resultsMutex
+
+    struct InFlightEntry {
+        FileInFlight file;
+        const CPipelineState* pState;  // lives as long as the batch's pipelines; read under the lock only
+    };
+    mutable std::mutex m_inFlightMutex;
+    std::vector<InFlightEntry> m_inFlight;  // under m_inFlightMutex, in task order
 };
 
 // The live batch; set before any worker of it starts.

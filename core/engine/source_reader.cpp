@@ -132,7 +132,7 @@ int CConversionTask::Decode(CPipeline& pipeline)
     std::vector<int> samples(chunk);
 
     // The stages downstream run on their own; while this thread waits for them it also watches them.
-    StallWatch watch(batch, platform::TickCount());
+    StallWatch watch(pipeline, platform::TickCount());
     while (pipeline.IsRunning()) {
         if (ring.FreeSpace() < chunk) {
             watch.StopIfStalled(platform::TickCount());

@@ -1,9 +1,11 @@
 #include "core/engine/stall_watch.h"
 
 #include "core/engine/batch_state.h"
+#include "core/engine/pipeline.h"
 
-StallWatch::StallWatch(CBatchState& batch, std::uint32_t now)
-    : m_batch(batch), m_nLastMoves(batch.m_nStageMoves.load(std::memory_order_relaxed)), m_dwLastProgress(now)
+StallWatch::StallWatch(CPipeline& pipeline, std::uint32_t now)
+    : m_pipeline(pipeline), m_batch(pipeline.Batch()),
+      m_nLastMoves(m_batch.m_nStageMoves.load(std::memory_order_relaxed)), m_dwLastProgress(now)
 {
 }
 
@@ -18,7 +20,7 @@ void StallWatch::StopIfStalled(std::uint32_t now)
     }
     if (now - m_dwLastProgress < kStallTimeoutMs || !m_batch.IsRunning())
         return;
-    m_batch.PostLog(QStringLiteral("Nothing has moved for 10 seconds: the conversion is stopped"), kLogError);
+    m_pipeline.PostLog(QStringLiteral("Nothing has moved for 10 seconds: the conversion is stopped"), kLogError);
     m_batch.m_bRunning.Set(false);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class CBatchState;
+class CPipeline;
 
 // Tells a conversion that has stopped moving from one that moves slowly. Every stage counts what it moves
 // in the batch's m_nStageMoves and wraps the work that may block for long (a file read or write, an encode
@@ -11,13 +12,15 @@ class StallWatch {
 public:
     static constexpr std::uint32_t kStallTimeoutMs = 10000;
 
-    StallWatch(CBatchState& batch, std::uint32_t now);
+    // Watches the batch of `pipeline`, whose file's log block gets the line that stops it.
+    StallWatch(CPipeline& pipeline, std::uint32_t now);
 
     // Stops the batch with its error line once, for kStallTimeoutMs, no stage has moved, none was at work
     // and the batch was not paused. Called by whoever waits for the stages, with the current tick.
     void StopIfStalled(std::uint32_t now);
 
 private:
+    CPipeline& m_pipeline;
     CBatchState& m_batch;
     std::uint64_t m_nLastMoves;
     std::uint32_t m_dwLastProgress;

@@ -1,5 +1,6 @@
 #include "core/settings/encoder_settings.h"
 
+#include "core/platform/cpu_count.h"
 #include "core/platform/folder_path.h"
 #include "core/platform/ini_file.h"
 #include "core/platform/known_folders.h"
@@ -104,6 +105,10 @@ bool LoadSettings()
     s.Freq = IndexOr(ini.ReadInt(SectionMp3(), QStringLiteral("Freq"), kDefaults.Freq), kSampleRates, kDefaults.Freq);
     // Only 1 goes on: a file of an earlier version has no such key, and anything else is the designed stop.
     s.KeepGoing = ini.ReadInt(SectionOutput(), QStringLiteral("KeepGoing"), kDefaults.KeepGoing) == 1 ? 1 : 0;
+    // A missing or unreadable count is automatic, as is anything beyond the choices.
+    const int filesAtOnce = ini.ReadInt(SectionOutput(), QStringLiteral("FilesAtOnce"), kDefaults.FilesAtOnce);
+    s.FilesAtOnce = filesAtOnce >= 0 && filesAtOnce <= kMostFilesAtOnce ? static_cast<std::int16_t>(filesAtOnce)
+                                                                        : kDefaults.FilesAtOnce;
     s.DesDir = OutputFolderOr(ini.ReadString(SectionOutput(), QStringLiteral("DesDir"), QString(), kDesDirBufferChars));
     return true;
 }
@@ -118,6 +123,7 @@ bool SaveSettings()
         ini.WriteString(SectionOutput(), QStringLiteral("Filter"), QString::number(s.Filter));
         ini.WriteString(SectionOutput(), QStringLiteral("DesDir"), s.DesDir);
         ini.WriteString(SectionOutput(), QStringLiteral("KeepGoing"), QString::number(s.KeepGoing));
+        ini.WriteString(SectionOutput(), QStringLiteral("FilesAtOnce"), QString::number(s.FilesAtOnce));
         ini.WriteString(SectionMp3(), QStringLiteral("LameBits"), QString::number(s.LameBits));
         ini.WriteString(SectionMp3(), QStringLiteral("LameChannel"), QString::number(s.LameChannel));
         ini.WriteString(SectionMp3(), QStringLiteral("Freq"), QString::number(s.Freq));
@@ -162,6 +168,12 @@ int OutputChannelsFor(std::uint32_t sourceChannels)
 int BitrateKbps()
 {
     return kBitrates[IndexOr(g_encoderSettings.LameBits, kBitrates, kDefaults.LameBits)];
+}
+
+int FilesAtOnce()
+{
+    const int chosen = g_encoderSettings.FilesAtOnce;
+    return chosen > 0 && chosen <= kMostFilesAtOnce ? chosen : platform::UsableCpuCount();
 }
 
 QString SettingsSummaryText()

@@ -18,7 +18,11 @@ struct EncoderSettings {
     std::int32_t Filter = 15;  // kept in the file for older versions; nothing uses it
     std::int16_t LameQuality = 9;  // fixed encoder quality; never stored
     std::int16_t KeepGoing = 0;  // 1: a file that fails ends alone and the batch goes on; 0 stops the batch
+    std::int16_t FilesAtOnce = 0;  // how many files the window converts at once; 0: one per usable CPU
 };
+
+// The most files the window's choice converts at once.
+inline constexpr std::int16_t kMostFilesAtOnce = 16;
 
 // The process-wide settings. Written on the window thread only; workers read the bit rate and quality
 // while a modal batch keeps the options dialog closed.
@@ -36,6 +40,8 @@ std::uint32_t PickOutputRate(std::uint32_t sourceRate);
 std::uint32_t OutputRateFor(std::uint32_t sourceRate);
 int OutputChannelsFor(std::uint32_t sourceChannels);
 int BitrateKbps();
+// How many files the window converts at once: the chosen number, or one per CPU the process may use.
+int FilesAtOnce();
 
 // The status bar's one-line summary of the settings, leading blanks included.
 QString SettingsSummaryText();

@@ -28,7 +28,8 @@ TEST_P(StallWatchRule, StopsOnlyAConversionThatHasNotMovedForTenSeconds)
     CRecordingBatchState batch;
     batch.m_bRunning.Set(true);
     batch.m_bPaused.Set(GetParam().paused);
-    StallWatch watch(batch, kStart);
+    CPipeline pipeline(batch, 16);
+    StallWatch watch(pipeline, kStart);
     {
         const auto work = GetParam().atWork ? std::make_unique<StageWork>(batch) : nullptr;
         if (GetParam().moveAtMs >= 0) {

@@ -70,14 +70,14 @@ TEST_F(Settings, FirstStartCreatesAnEmptyFileAndKeepsTheDefaults)
 TEST_F(Settings, SavedValuesLoadBackUnchanged)
 {
     InitSettings();
-    g_encoderSettings = {QStringLiteral("/srv/Out put/Müsik/"), 8, 1, 16, 42, 9, 1};
+    g_encoderSettings = {QStringLiteral("/srv/Out put/Müsik/"), 8, 1, 16, 42, 9, 1, 4};
     ASSERT_TRUE(SaveSettings());
 
     QFile file(ConfigFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()),
               QStringLiteral(
-                  "[OUTPUT]\nFilter=42\nDesDir=/srv/Out put/Müsik/\nKeepGoing=1\n\n[MP3]\nLameBits=16\nLameChannel=1\nFreq=8\n"));
+                  "[OUTPUT]\nFilter=42\nDesDir=/srv/Out put/Müsik/\nKeepGoing=1\nFilesAtOnce=4\n\n[MP3]\nLameBits=16\nLameChannel=1\nFreq=8\n"));
 
     g_encoderSettings = EncoderSettings{};
     InitSettings();
@@ -87,6 +87,7 @@ TEST_F(Settings, SavedValuesLoadBackUnchanged)
     EXPECT_EQ(g_encoderSettings.LameBits, 16);
     EXPECT_EQ(g_encoderSettings.Filter, 42);
     EXPECT_EQ(g_encoderSettings.KeepGoing, 1);
+    EXPECT_EQ(g_encoderSettings.FilesAtOnce, 4);
     EXPECT_TRUE(m_messages.empty());
 }
 
@@ -151,7 +152,11 @@ INSTANTIATE_TEST_SUITE_P(Values, SettingsRange,
                                          RangeCase{"[MP3]\nLameChannel=3\n", &EncoderSettings::LameChannel, 0},
                                          RangeCase{"[MP3]\nLameChannel=2\n", &EncoderSettings::LameChannel, 2},
                                          RangeCase{"[OUTPUT]\nKeepGoing=2\n", &EncoderSettings::KeepGoing, 0},
-                                         RangeCase{"[OUTPUT]\nKeepGoing=1\n", &EncoderSettings::KeepGoing, 1}));
+                                         RangeCase{"[OUTPUT]\nKeepGoing=1\n", &EncoderSettings::KeepGoing, 1},
+                                         RangeCase{"[OUTPUT]\nFilesAtOnce=16\n", &EncoderSettings::FilesAtOnce, 16},
+                                         RangeCase{"[OUTPUT]\nFilesAtOnce=17\n", &EncoderSettings::FilesAtOnce, 0},
+                                         RangeCase{"[OUTPUT]\nFilesAtOnce=-2\n", &EncoderSettings::FilesAtOnce, 0},
+                                         RangeCase{"[OUTPUT]\nFilesAtOnce=many\n", &EncoderSettings::FilesAtOnce, 0}));
 
 TEST_F(Settings, OutOfRangeValuesInMemoryNeverIndexOutsideTheTables)
 {

@@ -1,0 +1,12 @@
+#include "core/platform/allocator.h"
+
+#include <malloc.h>
+
+namespace platform {
+
+void LimitAllocatorArenas()
+{
+    mallopt(M_ARENA_MAX, 2);
+}
+
+}  // namespace platform
