@@ -1,14 +1,19 @@
-// A batch of short files converted in the progress window, built and run as the convert command runs it,
-// beside quorbel-convert on the same files: the whole batch and the time per file at its start and its end.
+// A batch converted in the progress window, built and run as the convert command runs it, one file at a time
+// and with its automatic number of files at once, beside quorbel-convert with its default on the same files:
+// the batch times, the time per file at the batch's start and end, and each window run's peak memory. Each
+// window run is a process of its own (this program again, with --window), so that its peak is its own.
+#include "windows/app/application_setup.h"
 #include "windows/batch/progress_window.h"
 #include "tests/support/probed_task.h"
 #include "core/engine/ring_buffer.h"
+#include "core/platform/cpu_count.h"
 #include "core/settings/encoder_settings.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/wav_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -16,7 +21,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <sys/resource.h>
+
 #include <cstdio>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -46,9 +54,17 @@ double TotalFromLog(const QStringList& lines)
     return 0;
 }
 
+QStringList Sources(const QString& folder)
+{
+    QStringList sources;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name))
+        sources << QDir(folder).filePath(name);
+    return sources;
+}
+
 double RunCommandLine(const QStringList& sources, const QString& output)
 {
-    // The window's settings: rate and channels from each source, 128 kbit/s.
+    // The window's settings: rate and channels from each source, 128 kbit/s; jobs left at the default.
     const QStringList options{QStringLiteral("-o"), output,
                               QStringLiteral("-r"), QStringLiteral("auto"),
                               QStringLiteral("-c"), QStringLiteral("auto"),
@@ -61,19 +77,23 @@ double RunCommandLine(const QStringList& sources, const QString& output)
 }
 
 struct WindowFigures {
-    double batchSeconds = 0;  // from the first file's title to "Finished Converting"
+    double batchSeconds = 0;  // from the first title to "Finished Converting"
     double loggedSeconds = 0;  // the batch driver's own total in the log
-    std::vector<double> fileSeconds;  // from one file's title to the next
+    double firstFiles = 0;  // mean seconds per file from one title to the next, at the start and the end
+    double lastFiles = 0;
+    double peakMB = 0;
 };
 
-// The window as the convert command builds it, run modally; "Finish" is clicked once it shows.
-WindowFigures RunWindow(const QStringList& sources, const QString& output)
+// The window as the convert command builds it, with `jobs` files at once, run modally; "Finish" is clicked
+// once it shows. Runs in the --window process.
+WindowFigures RunWindow(const QStringList& sources, const QString& output, int jobs)
 {
     g_encoderSettings = EncoderSettings{};
     g_encoderSettings.DesDir = output + u'/';
     QWidget owner;
     owner.show();
     CConvProg progress(&owner);
+    progress.m_nJobs = jobs;
     for (const QString& source : sources) {
         progress.m_tasks.push_back(ProbedTask(source));
         progress.m_nBatchSamplesTotal += progress.m_tasks.back().m_nTotalSamples;
@@ -96,10 +116,14 @@ WindowFigures RunWindow(const QStringList& sources, const QString& output)
     });
     progress.exec();
 
-    WindowFigures figures;
+    std::vector<double> fileSeconds;
     for (std::size_t i = 1; i < titleNs.size(); ++i)
-        figures.fileSeconds.push_back(static_cast<double>(titleNs[i] - titleNs[i - 1]) / 1e9);
-    figures.batchSeconds = std::accumulate(figures.fileSeconds.begin(), figures.fileSeconds.end(), 0.0);
+        fileSeconds.push_back(static_cast<double>(titleNs[i] - titleNs[i - 1]) / 1e9);
+    WindowFigures figures;
+    figures.batchSeconds = std::accumulate(fileSeconds.begin(), fileSeconds.end(), 0.0);
+    figures.firstFiles = Mean(fileSeconds, 0, kEdgeFiles);
+    figures.lastFiles = Mean(fileSeconds, fileSeconds.size() - std::min<std::size_t>(fileSeconds.size(), kEdgeFiles),
+                             kEdgeFiles);
     const QAbstractItemModel* log = progress.findChild<QAbstractItemView*>(QStringLiteral("log"))->model();
     QStringList lines;
     for (int row = 0; row < log->rowCount(); ++row)
@@ -108,38 +132,84 @@ WindowFigures RunWindow(const QStringList& sources, const QString& output)
     return figures;
 }
 
+// The --window process: converts the sources of `folder` into `output` and prints its figures on one line.
+int WindowProcess(const QString& folder, const QString& output, int jobs)
+{
+    CreateSampleRings();
+    WindowFigures figures = RunWindow(Sources(folder), output, jobs);
+    DestroySampleRings();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    figures.peakMB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    std::printf("%f %f %f %f %f\n", figures.batchSeconds, figures.loggedSeconds, figures.firstFiles,
+                figures.lastFiles, figures.peakMB);
+    return 0;
+}
+
+WindowFigures RunWindowProcess(const QString& folder, const QString& output, int jobs)
+{
+    const ToolResult result = RunTool(QCoreApplication::applicationFilePath(),
+                                      {QStringLiteral("--window"), folder, output, QString::number(jobs)});
+    WindowFigures figures;
+    const QStringList values = QString::fromUtf8(result.out).trimmed().split(u'\n').last().split(u' ');
+    if (result.exitCode != 0 || values.size() != 5) {
+        std::fprintf(stderr, "the window run ended with %d: %s\n", result.exitCode, result.err.constData());
+        return figures;
+    }
+    figures.batchSeconds = values[0].toDouble();
+    figures.loggedSeconds = values[1].toDouble();
+    figures.firstFiles = values[2].toDouble();
+    figures.lastFiles = values[3].toDouble();
+    figures.peakMB = values[4].toDouble();
+    return figures;
+}
+
+void PrintWindow(const char* name, const WindowFigures& window, double commandLine)
+{
+    std::printf("%-24s: %7.2f s as shown (%.2f x quorbel-convert), %7.2f s as logged, %.4f / %.4f s per file "
+                "over the first / last %d, peak %.1f MB\n",
+                name, window.batchSeconds, window.batchSeconds / commandLine, window.loggedSeconds, window.firstFiles,
+                window.lastFiles, kEdgeFiles, window.peakMB);
+}
+
 }  // namespace
 
+// window_batch_bench [FILES [SECONDS [mixed]]]: FILES (3,000) tones of SECONDS (1) each, 44.1 kHz stereo, or
+// with "mixed" every second one at 48 kHz.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    // Neither front end reads or writes the user's own settings and placements.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    const bool windowProcess = argc == 5 && std::strcmp(argv[1], "--window") == 0;
+    QTemporaryDir config;
+    if (!windowProcess)
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.filePath(QStringLiteral("config"))));
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    SetUpApplication();
+    if (windowProcess)
+        return WindowProcess(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::atoi(argv[4]));
+
     const int files = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultFiles;
+    const double seconds = argc > 2 ? std::max(0.1, std::atof(argv[2])) : 1.0;
+    const bool mixed = argc > 3 && std::strcmp(argv[3], "mixed") == 0;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("sources"));
+    QDir().mkpath(folder);
+    for (int i = 0; i < files; ++i)
+        WriteToneFile(QDir(folder).filePath(QStringLiteral("track %1.wav").arg(i, 5, 10, QLatin1Char('0'))),
+                      mixed && i % 2 == 1 ? 48000 : 44100, {{440, 0.5}, {660, 0.5}}, seconds);
+    const int automatic = platform::UsableCpuCount();
+    std::printf("%d files of %.1f s, %s stereo, to 128 kbit/s; %d usable CPUs\n", files, seconds,
+                mixed ? "half 44.1 kHz, half 48 kHz" : "44.1 kHz", automatic);
 
-    QStringList sources;
-    for (int i = 0; i < files; ++i) {
-        sources.append(dir.filePath(QStringLiteral("track %1.wav").arg(i, 5, 10, QLatin1Char('0'))));
-        WriteToneFile(sources.back(), 44100, {{440, 0.5}, {660, 0.5}}, 1.0);
-    }
-    std::printf("%d files of 1 s, 44.1 kHz stereo, to 128 kbit/s\n", files);
-
-    const double commandLine = RunCommandLine(sources, dir.filePath(QStringLiteral("cli")));
-    CreateSampleRings();
-    const WindowFigures window = RunWindow(sources, dir.filePath(QStringLiteral("window")));
-    DestroySampleRings();
-
-    const std::size_t shown = window.fileSeconds.size();
-    std::printf("quorbel-convert, batch as logged : %7.2f s (%.4f s per file)\n", commandLine, commandLine / files);
-    std::printf("window, batch as logged          : %7.2f s\n", window.loggedSeconds);
-    std::printf("window, batch as shown           : %7.2f s (%.2f x quorbel-convert, target <= 1.2)\n",
-                window.batchSeconds, window.batchSeconds / commandLine);
-    std::printf("window, per file as shown        : %.4f s over the first %d files, %.4f s over the last %d\n",
-                Mean(window.fileSeconds, 0, kEdgeFiles), kEdgeFiles,
-                Mean(window.fileSeconds, shown - std::min<std::size_t>(shown, kEdgeFiles), kEdgeFiles), kEdgeFiles);
+    const double commandLine = RunCommandLine(Sources(folder), dir.filePath(QStringLiteral("cli")));
+    std::printf("%-24s: %7.2f s as logged (%.4f s per file)\n", "quorbel-convert", commandLine, commandLine / files);
+    const WindowFigures one = RunWindowProcess(folder, dir.filePath(QStringLiteral("one")), 1);
+    PrintWindow("window, 1 at once", one, commandLine);
+    const WindowFigures all = RunWindowProcess(folder, dir.filePath(QStringLiteral("all")), automatic);
+    PrintWindow("window, automatic", all, commandLine);
+    std::printf("automatic against one at a time: %.2f times as fast (target >= 1.3 on 2 cores); peak %+.1f MB\n",
+                one.batchSeconds / all.batchSeconds, all.peakMB - one.peakMB);
     return 0;
 }

@@ -3,6 +3,7 @@
 // its main window are set up as the program sets them up, so the pictures show what a user gets.
 #include "windows/app/application_setup.h"
 #include "windows/batch/progress_window.h"
+#include "windows/filelist/file_row.h"
 #include "windows/filelist/main_window.h"
 #include "core/settings/encoder_settings.h"
 #include "windows/settings/options_dialog.h"
@@ -118,5 +119,31 @@ int main(int argc, char** argv)
     mainWindow.List()->SetAllItemStates(RS_ANY, RS_UNSELECTED);
     mainWindow.UpdateSelectionText();
     saved = Save(mainWindow, QDir(output).filePath(QStringLiteral("after_batch.png"))) && saved;
+
+    // Two long recordings converting at once, a third waiting; the picture is taken once both are under way.
+    g_encoderSettings.FilesAtOnce = 2;
+    QStringList concert;
+    for (int set = 1; set <= 3; ++set) {
+        concert << QDir(music).filePath(QStringLiteral("Concert - set %1.wav").arg(set));
+        WriteToneFile(concert.back(), 48000, {{330, 0.4}, {440, 0.4}}, 240.0);
+    }
+    mainWindow.chooseFiles = [concert](QWidget*) { return concert; };
+    mainWindow.OnAddFiles();
+    mainWindow.WaitForLoaderThread();
+    for (int row = 0; row < mainWindow.List()->CountItems(RS_ANY); ++row)
+        if (mainWindow.List()->GetItemText(row, kColName).startsWith(QStringLiteral("Concert")))
+            mainWindow.List()->SetItemStates(row, RS_SELECTED);
+    mainWindow.runBatch = [&saved, &output](CConvProg& progress) {
+        progress.open();
+        const auto underWay = [&progress] {
+            const std::vector<FileInFlight> files = progress.FilesInFlight();
+            return files.size() == 2 && files[0].Percent() > 20 && files[1].Percent() > 10;
+        };
+        while (progress.IsRunning() && !underWay())
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        saved = Save(progress, QDir(output).filePath(QStringLiteral("progress_two_files.png"))) && saved;
+        progress.EndForQuit();
+    };
+    mainWindow.ConvertFiles(true);
     return saved ? 0 : 1;
 }

@@ -1,12 +1,14 @@
 #include "windows/app/application_setup.h"
 
 #include "windows/app/application_id.h"
+#include "core/platform/allocator.h"
 
 #include <QApplication>
 #include <QIcon>
 
 void SetUpApplication()
 {
+    platform::LimitAllocatorArenas();
     // No display name: the platform would append it to every window title, and the titles are the
     // windows' own ("Finished Converting", "Converting 1/2").
     QApplication::setApplicationName(QStringLiteral("Quorbel"));

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -367,7 +368,8 @@ void CConvProg::PostDone()
 
 void CConvProg::DeliverProgress(float filePercent, float batchPercent, bool synchronous)
 {
-    if (!synchronous) {
+    // With several files at once the window shows the oldest file whatever reports, so no encoder waits.
+    if (!synchronous || m_bSeveralAtOnce) {
         QCoreApplication::postEvent(this, new ProgressEvent(filePercent, batchPercent, nullptr));
         return;
     }
@@ -416,11 +418,14 @@ bool CConvProg::event(QEvent* event)
     } else if (type == kCaptionEvent) {
         // The window may see a failure before the caption of the file that was posted ahead of it; the title
         // that tells how the batch ended stays.
-        if (!m_bEnded)
+        // With several files at once the title follows the oldest file in flight instead.
+        if (!m_bEnded && !m_lstInFlight)
             setWindowTitle(static_cast<TextEvent*>(event)->strFirst);
     } else if (type == kFileLabelsEvent) {
-        m_pSourcePath->SetValue(static_cast<TextEvent*>(event)->strFirst);
-        m_pDestPath->SetValue(static_cast<TextEvent*>(event)->strSecond);
+        if (!m_lstInFlight) {
+            m_pSourcePath->SetValue(static_cast<TextEvent*>(event)->strFirst);
+            m_pDestPath->SetValue(static_cast<TextEvent*>(event)->strSecond);
+        }
     } else if (type == kClockTimerEvent) {
         m_clockTimer.start(1000);
     } else if (type == kStoppedNoticeEvent) {
@@ -440,6 +445,9 @@ void CConvProg::showEvent(QShowEvent* event)
     if (m_bStarted)
         return;
     m_bStarted = true;
+    m_bSeveralAtOnce = std::min<std::size_t>(static_cast<std::size_t>(std::max(m_nJobs, 1)), m_tasks.size()) > 1;
+    if (m_bSeveralAtOnce)
+        AddInFlightList();
     m_sleepInhibitor.Take();
     QCoreApplication::postEvent(this, new ProgressEvent(0, 0, nullptr));
     StartBatch(*this, kBatchStartDelayMs);
@@ -481,6 +489,13 @@ void CConvProg::OnProgress(float filePercent, float batchPercent, bool bFinal)
         ShowStoppedAfterFailure();
         return;
     }
+    if (m_lstInFlight) {
+        if (!ShowFilesInFlight(filePercent))
+            return;
+    } else {
+        m_fileClock = {m_dwFileStartTick.load(std::memory_order_relaxed),
+                       m_fFileSecondsDone.load(std::memory_order_relaxed)};
+    }
     static unsigned counter = 0;
     ++counter;
     filePercent = std::min(filePercent, 100.0f);
@@ -496,13 +511,62 @@ void CConvProg::OnProgress(float filePercent, float batchPercent, bool bFinal)
         RefreshClocks(filePercent, batchPercent, bFinal);
 }
 
+void CConvProg::AddInFlightList()
+{
+    constexpr int kMostLines = 3;
+    const int lines = std::min(static_cast<int>(std::min<std::size_t>(m_nJobs, m_tasks.size())) - 1, kMostLines);
+    m_lstInFlight = new QListWidget(this);
+    m_lstInFlight->setObjectName(QStringLiteral("filesInFlight"));
+    m_lstInFlight->setAccessibleName(QStringLiteral("Also converting"));
+    m_lstInFlight->setSelectionMode(QAbstractItemView::NoSelection);
+    const int height = lines * (m_lstInFlight->fontMetrics().height() + 4) + 2 * m_lstInFlight->frameWidth();
+    // The list takes the top of the log's place; the log keeps the rest.
+    const QRect log = m_lstLog->geometry();
+    m_lstInFlight->setGeometry(log.left(), log.top(), log.width(), height);
+    m_lstLog->setGeometry(log.left(), log.top() + height + 4, log.width(), log.height() - height - 4);
+    m_lstInFlight->show();
+    AddAnchor(m_lstInFlight, AnchorMode::Stretch, AnchorMode::Fixed);
+    AddAnchor(m_lstLog, AnchorMode::Stretch, AnchorMode::Stretch);
+    setTabOrder(m_lstInFlight, m_lstLog);
+}
+
+bool CConvProg::ShowFilesInFlight(float& filePercent)
+{
+    const std::vector<FileInFlight> files = FilesInFlight();
+    for (std::size_t line = 0; line + 1 < files.size(); ++line) {
+        const FileInFlight& file = files[line + 1];
+        const QString text =
+            QStringLiteral("%1  %2").arg(file.source.mid(file.source.lastIndexOf(u'/') + 1), Percent(file.Percent()));
+        if (static_cast<int>(line) < m_lstInFlight->count())
+            m_lstInFlight->item(static_cast<int>(line))->setText(text);
+        else
+            m_lstInFlight->addItem(text);
+    }
+    while (m_lstInFlight->count() > std::max<int>(static_cast<int>(files.size()) - 1, 0))
+        delete m_lstInFlight->takeItem(m_lstInFlight->count() - 1);
+    if (files.empty())
+        return false;
+
+    const FileInFlight& oldest = files.front();
+    filePercent = oldest.Percent();
+    m_fileClock = {oldest.startTick, oldest.secondsDone};
+    // The oldest file only ever moves on, so the title's number never goes back.
+    if (oldest.task + 1 > m_nShownTask) {
+        m_nShownTask = oldest.task + 1;
+        if (!m_bEnded)
+            setWindowTitle(QStringLiteral("Converting %1/%2").arg(m_nShownTask).arg(m_tasks.size()));
+        m_pSourcePath->SetValue(oldest.source);
+        m_pDestPath->SetValue(oldest.dest);
+    }
+    return true;
+}
+
 void CConvProg::RefreshClocks(float filePercent, float batchPercent, bool bFinal)
 {
     // A final value counts at least a millisecond, as the log's own figures do.
     const std::uint32_t least = bFinal ? 1 : 0;
     const std::uint32_t now = platform::TickCount();
-    const auto fileElapsed =
-        static_cast<float>(std::max(now - m_dwFileStartTick.load(std::memory_order_relaxed), least)) / 1000.0f;
+    const auto fileElapsed = static_cast<float>(std::max(now - m_fileClock.startTick, least)) / 1000.0f;
     const auto batchElapsed =
         static_cast<float>(std::max(now - m_dwBatchStartTick.load(std::memory_order_relaxed), least)) / 1000.0f;
     if (!bFinal && !(fileElapsed > 0.1f))
@@ -513,7 +577,7 @@ void CConvProg::RefreshClocks(float filePercent, float batchPercent, bool bFinal
     m_pBatchElapsed->SetValue(FormatHms(static_cast<std::int64_t>(batchElapsed)));
     if (batchPercent > 0)
         m_pBatchEta->SetValue(FormatHms(static_cast<std::int64_t>((100 - batchPercent) * batchElapsed / batchPercent)));
-    m_pFileSpeed->SetValue(Speed(m_fFileSecondsDone.load(std::memory_order_relaxed), fileElapsed));
+    m_pFileSpeed->SetValue(Speed(m_fileClock.secondsDone, fileElapsed));
     m_pBatchSpeed->SetValue(Speed(m_fBatchSecondsDone.load(std::memory_order_relaxed), batchElapsed));
 }
 
@@ -525,6 +589,11 @@ void CConvProg::OnDone()
     m_prgFile->setValue(100);
     m_pBatchPercent->SetValue(QStringLiteral("100.00%"));
     m_prgBatch->setValue(100);
+    if (m_lstInFlight)
+        m_lstInFlight->clear();
+    else
+        m_fileClock = {m_dwFileStartTick.load(std::memory_order_relaxed),
+                       m_fFileSecondsDone.load(std::memory_order_relaxed)};
     // At 100 % both remaining times come out as "00:00:00".
     RefreshClocks(100, 100, true);
     m_pPause->setEnabled(true);
@@ -553,6 +622,8 @@ void CConvProg::ShowStoppedAfterFailure()
         return;
     m_bEnded = true;
     m_clockTimer.stop();
+    if (m_lstInFlight)
+        m_lstInFlight->clear();
     m_pPause->setText(QStringLiteral("Open Dir"));
     m_pCancel->setText(QStringLiteral("Close"));
     setWindowTitle(QStringLiteral("Conversion Stopped"));

@@ -9,11 +9,13 @@
 #include <QTimer>
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <utility>
 
 class CLogModel;
 class CValueLabel;
+class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QTableView;
@@ -68,9 +70,16 @@ protected:
 
 private:
     void OnProgress(float filePercent, float batchPercent, bool bFinal);
-    // The clocks, remaining times and speeds of both rows; a final refresh shows them however short the
-    // file or the batch was.
+    // The clocks, remaining times and speeds of both rows, the file's from m_fileClock; a final refresh shows
+    // them however short the file or the batch was.
     void RefreshClocks(float filePercent, float batchPercent, bool bFinal);
+    // With several files at once: a line for each file in flight but the oldest, under the Source and
+    // Destination, above the log.
+    void AddInFlightList();
+    // With several files at once the Current Progress group, the title's number and the labels follow the
+    // oldest file still converting, and the list the others; `filePercent` and m_fileClock become the
+    // oldest file's. False while no file is in flight.
+    bool ShowFilesInFlight(float& filePercent);
     void OnDone();
     // A worker that fails clears m_bRunning and no finish message follows: the window then says so, and its
     // buttons say what they now do. Called on the window thread whenever a report or a timer tick arrives.
@@ -110,6 +119,7 @@ private:
     CValueLabel* m_pDestPath;
     CLogModel* m_pLogModel;
     QTableView* m_lstLog;
+    QListWidget* m_lstInFlight = nullptr;  // only while the batch may convert several files at once
     QPushButton* m_pClear;
     QPushButton* m_pPause;
     QPushButton* m_pCancel;
@@ -118,6 +128,15 @@ private:
     CSleepInhibitor m_sleepInhibitor;
     QString m_strLastErrorLine;  // the notification's text when the batch stops after a failure
     int m_nWidestLogLine = 0;  // the width that fits every log line since the last Clear
+    // The file the Current Progress group shows: its start and the audio seconds it has done.
+    struct FileClock {
+        std::uint32_t startTick = 0;
+        float secondsDone = 0;
+    };
+    FileClock m_fileClock;
+    std::size_t m_nShownTask = 0;  // with several files at once, the task the title names, counted from 1
     bool m_bStarted = false;
+    // Set as the window first shows, before the batch starts, and read by its workers from then on.
+    bool m_bSeveralAtOnce = false;
     bool m_bEnded = false;  // the window shows how the batch ended: finished, stopped or aborting
 };

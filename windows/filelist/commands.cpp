@@ -225,6 +225,7 @@ void CNorvDlg::ConvertFiles(bool selectedOnly)
     auto progress = std::make_unique<CConvProg>(this);
     progress->m_nBatchSamplesTotal = 0;
     progress->m_bKeepGoing = g_encoderSettings.KeepGoing == 1;
+    progress->m_nJobs = FilesAtOnce();
     if (!QFileInfo::exists(g_encoderSettings.DesDir))
         CreateFolderPath(g_encoderSettings.DesDir);
     // The records behind the tasks, in task order, and behind the rows left out: the batch's outcomes go back

@@ -94,6 +94,12 @@ COption::COption(QWidget* parent, std::function<void()> showSettingsSummary)
     m_cmbOnFailure->setObjectName(QStringLiteral("failureList"));
     failureCaption->setBuddy(m_cmbOnFailure);
 
+    auto* filesAtOnceCaption = new QLabel(QStringLiteral("Files converted at once:"), this);
+    filesAtOnceCaption->setObjectName(QStringLiteral("filesAtOnceCaption"));
+    m_cmbFilesAtOnce = new QComboBox(this);
+    m_cmbFilesAtOnce->setObjectName(QStringLiteral("filesAtOnceList"));
+    filesAtOnceCaption->setBuddy(m_cmbFilesAtOnce);
+
     m_pReset = new QPushButton(QStringLiteral("Reset"), this);
     m_pReset->setObjectName(QStringLiteral("resetButton"));
     m_pOk = new QPushButton(QStringLiteral("OK"), this);
@@ -115,9 +121,13 @@ COption::COption(QWidget* parent, std::function<void()> showSettingsSummary)
     rows->addWidget(m_cmbBits, 2, 1);
     rows->addWidget(note, 3, 0, 1, 2);
     rows->setColumnStretch(1, 1);
-    auto* failureRow = new QHBoxLayout;
-    failureRow->addWidget(failureCaption);
-    failureRow->addWidget(m_cmbOnFailure, 1);
+    // How the batch runs, under the encoder's settings.
+    auto* batchRows = new QGridLayout;
+    batchRows->addWidget(failureCaption, 0, 0);
+    batchRows->addWidget(m_cmbOnFailure, 0, 1);
+    batchRows->addWidget(filesAtOnceCaption, 1, 0);
+    batchRows->addWidget(m_cmbFilesAtOnce, 1, 1);
+    batchRows->setColumnStretch(1, 1);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(m_pReset);
     buttonRow->addStretch(1);
@@ -126,7 +136,7 @@ COption::COption(QWidget* parent, std::function<void()> showSettingsSummary)
     auto* root = new QVBoxLayout(this);
     root->addLayout(folderRow);
     root->addWidget(group);
-    root->addLayout(failureRow);
+    root->addLayout(batchRows);
     root->addStretch(1);
     root->addLayout(buttonRow);
 
@@ -134,7 +144,8 @@ COption::COption(QWidget* parent, std::function<void()> showSettingsSummary)
     setTabOrder(m_cmbFreq, m_cmbChannel);
     setTabOrder(m_cmbChannel, m_cmbBits);
     setTabOrder(m_cmbBits, m_cmbOnFailure);
-    setTabOrder(m_cmbOnFailure, m_pReset);
+    setTabOrder(m_cmbOnFailure, m_cmbFilesAtOnce);
+    setTabOrder(m_cmbFilesAtOnce, m_pReset);
     setTabOrder(m_pReset, m_pOk);
     setTabOrder(m_pOk, m_pCancel);
 
@@ -152,7 +163,7 @@ void COption::OnInitDialog()
     m_pBrowse->setEnabled(true);
     m_pFolderEdit->setText(s.DesDir);
 
-    for (QComboBox* list : {m_cmbFreq, m_cmbChannel, m_cmbBits, m_cmbOnFailure})
+    for (QComboBox* list : {m_cmbFreq, m_cmbChannel, m_cmbBits, m_cmbOnFailure, m_cmbFilesAtOnce})
         list->clear();
     m_cmbFreq->view()->setMinimumWidth(kFrequencyPopupWidth);
     m_pFreqCaption->setText(QStringLiteral("Sampling Frequency:"));
@@ -161,6 +172,9 @@ void COption::OnInitDialog()
     FillList(m_cmbFreq, kFrequencyItems);
     FillList(m_cmbChannel, kChannelItems);
     FillList(m_cmbOnFailure, kOnFailureItems);
+    m_cmbFilesAtOnce->addItem(QStringLiteral("Automatic (one per processor)"));
+    for (int files = 1; files <= kMostFilesAtOnce; ++files)
+        m_cmbFilesAtOnce->addItem(QString::number(files));
     for (const std::int16_t kbps : kBitrates)
         m_cmbBits->addItem(QString::asprintf("%4d kbits per second", kbps));
 
@@ -169,6 +183,7 @@ void COption::OnInitDialog()
     m_cmbChannel->setCurrentIndex(s.LameChannel);
     m_cmbBits->setCurrentIndex(s.LameBits);
     m_cmbOnFailure->setCurrentIndex(s.KeepGoing);
+    m_cmbFilesAtOnce->setCurrentIndex(s.FilesAtOnce);
 }
 
 void COption::OnBrowse()
@@ -195,6 +210,7 @@ void COption::accept()
     TakeSelection(m_cmbChannel, s.LameChannel);
     TakeSelection(m_cmbBits, s.LameBits);
     TakeSelection(m_cmbOnFailure, s.KeepGoing);
+    TakeSelection(m_cmbFilesAtOnce, s.FilesAtOnce);
     QDialog::accept();
 }
 

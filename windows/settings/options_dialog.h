@@ -37,6 +37,7 @@ private:
     QComboBox* m_cmbChannel;
     QComboBox* m_cmbBits;
     QComboBox* m_cmbOnFailure;  // stop the batch at a failed file, or go on with the others
+    QComboBox* m_cmbFilesAtOnce;  // Automatic, then 1 to kMostFilesAtOnce
     QPushButton* m_pReset;
     QPushButton* m_pOk;
     QPushButton* m_pCancel;

@@ -9,6 +9,7 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/mp3_probe.h"
+#include "tests/support/progress_window_view.h"
 #include "tests/support/wav_fixture.h"
 #include "tests/support/window_test_main.h"
 #include "ui/report_ctrl.h"
@@ -22,29 +23,11 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int kBatchTimeoutMs = 60000;
-
-QStringList LogTexts(const CConvProg& progress)
-{
-    QStringList texts;
-    const QAbstractItemModel* log = progress.findChild<QAbstractItemView*>(u"log"_s)->model();
-    for (int row = 0; row < log->rowCount(); ++row)
-        texts.append(log->index(row, 3).data().toString());
-    return texts;
-}
-
-QPushButton* EnabledButton(const QDialog& dialog, const QString& text)
-{
-    for (QPushButton* button : dialog.findChildren<QPushButton*>())
-        if (button->text() == text && button->isEnabled())
-            return button;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -132,12 +115,12 @@ private slots:
                     QFile::resize(path, shrunkSize);
             };
             progress.open();
-            QTRY_VERIFY_WITH_TIMEOUT(LogTexts(progress).contains(summary), kBatchTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(ProgressLogTexts(progress).contains(summary), kBatchTimeoutMs);
             QPushButton* close = nullptr;
             QTRY_VERIFY_WITH_TIMEOUT((close = EnabledButton(progress, u"Close"_s)) ||
                                          (close = EnabledButton(progress, u"Finish"_s)),
                                      kBatchTimeoutMs);
-            log = LogTexts(progress);
+            log = ProgressLogTexts(progress);
             close->click();
         };
         QTest::keyClick(&m_fx.List(), Qt::Key_F3);

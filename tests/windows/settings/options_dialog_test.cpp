@@ -113,6 +113,8 @@ private slots:
         QCOMPARE(List("bitsList")->count(), 17);
         QCOMPARE(List("failureList")->currentText(), u"Stop the batch"_s);
         QCOMPARE(List("failureList")->count(), 2);
+        QCOMPARE(List("filesAtOnceList")->currentText(), u"Automatic (one per processor)"_s);
+        QCOMPARE(List("filesAtOnceList")->count(), 17);
         QStringList rates;
         for (int item = 0; item < List("bitsList")->count(); ++item)
             rates << List("bitsList")->itemText(item).section(u' ', 0, 0, QString::SectionSkipEmpty);
@@ -130,6 +132,8 @@ private slots:
         QTest::newRow("channels") << u"channelCaption"_s << u"Channel Mode:"_s << u"channelList"_s;
         QTest::newRow("bit rate") << u"bitsCaption"_s << u"Bits per Second:"_s << u"bitsList"_s;
         QTest::newRow("failure") << u"failureCaption"_s << u"When a file fails:"_s << u"failureList"_s;
+        QTest::newRow("files at once") << u"filesAtOnceCaption"_s << u"Files converted at once:"_s
+                                       << u"filesAtOnceList"_s;
     }
     void labelsNameTheirControls()
     {
@@ -148,8 +152,9 @@ private slots:
         OpenDialog();
         QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
         QStringList visited;
-        const QStringList expected{u"browseButton"_s, u"freqList"_s,    u"channelList"_s, u"bitsList"_s,
-                                   u"failureList"_s,  u"resetButton"_s, u"okButton"_s,    u"cancelButton"_s};
+        const QStringList expected{u"browseButton"_s, u"freqList"_s,        u"channelList"_s, u"bitsList"_s,
+                                   u"failureList"_s,  u"filesAtOnceList"_s, u"resetButton"_s, u"okButton"_s,
+                                   u"cancelButton"_s};
         for (qsizetype step = 0; step < expected.size(); ++step) {
             visited.append(QApplication::focusWidget()->objectName());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -209,6 +214,19 @@ private slots:
         QCOMPARE(List("failureList")->currentText(), u"Skip it and go on"_s);
         CloseDialog(Close::OkButton);
         QCOMPARE(g_encoderSettings.KeepGoing, std::int16_t{1});
+    }
+
+    void filesAtOnceAreTakenOnOkAndStored()
+    {
+        OpenDialog();
+        ChooseByKeys(List("filesAtOnceList"), 3);
+        QCOMPARE(List("filesAtOnceList")->currentText(), u"3"_s);
+        CloseDialog(Close::OkButton);
+        QCOMPARE(g_encoderSettings.FilesAtOnce, std::int16_t{3});
+        QVERIFY(SaveSettings());
+        g_encoderSettings = EncoderSettings{};
+        QVERIFY(LoadSettings());
+        QCOMPARE(g_encoderSettings.FilesAtOnce, std::int16_t{3});
     }
 
     void anIndexOutsideItsListIsKeptOnOk()
