@@ -31,10 +31,22 @@ void CConsoleBatchState::PostLog(const QString& line, int level)
     if (m_bQuiet && level != kLogError)
         return;
     const std::lock_guard lock(m_mutex);
+    if (m_bOutputClosed)
+        return;
     ClearProgressLine();
     std::printf("%s %s  %s\n", qUtf8Printable(NextLogNumberText()), qUtf8Printable(LogTimeText()),
                 qUtf8Printable(line));
     std::fflush(stdout);
+    StopIfOutputClosed();
+}
+
+void CConsoleBatchState::StopIfOutputClosed()
+{
+    // Nobody reads the log any more: the batch ends as by Ctrl+C, and nothing more is written.
+    if (!std::ferror(stdout))
+        return;
+    m_bOutputClosed = true;
+    m_bRunning.Set(false);
 }
 
 void CConsoleBatchState::PostDone()
@@ -50,6 +62,8 @@ void CConsoleBatchState::DeliverProgress(float, float batchPercent, bool)
     if (!m_bProgressLine)
         return;
     const std::lock_guard lock(m_mutex);
+    if (m_bOutputClosed)
+        return;
     const double percent = std::clamp(static_cast<double>(batchPercent), 0.0, 100.0);
     const double seconds = (platform::TickCount() - m_dwBatchStartTick.load(std::memory_order_relaxed)) / 1000.0;
     const double speed = seconds > 0 ? m_fBatchSecondsDone.load(std::memory_order_relaxed) / seconds : 0.0;
@@ -59,6 +73,7 @@ void CConsoleBatchState::DeliverProgress(float, float batchPercent, bool)
                 m_nCurrentTask.load(std::memory_order_relaxed), m_tasks.size(), speed, qUtf8Printable(left));
     std::fflush(stdout);
     m_bProgressShown = true;
+    StopIfOutputClosed();
 }
 
 void CConsoleBatchState::SetCaption(const QString&) {}

@@ -25,10 +25,13 @@ public:
 
 private:
     void ClearProgressLine();
+    // After a write to standard output, under m_mutex.
+    void StopIfOutputClosed();
 
     mutable std::mutex m_mutex;
     const bool m_bQuiet;
     const bool m_bProgressLine;
     bool m_bProgressShown = false;
     bool m_bDone = false;
+    bool m_bOutputClosed = false;  // a write to standard output failed: its reader has gone
 };

@@ -104,7 +104,7 @@ QString SubFolderOf(const QDir& root, const QString& file)
 
 void StopOnInterrupt(int)
 {
-    // Ends the batch as Cancel does: the current file is closed and tagged.
+    // Ends the batch as Cancel does: the files in flight are closed and tagged.
     if (g_pConvProg)
         g_pConvProg->m_bRunning.Set(false);
 }
@@ -114,6 +114,9 @@ void StopOnInterrupt(int)
 int main(int argc, char** argv)
 {
     platform::LimitAllocatorArenas();
+    // A reader that goes away (`| head`) makes a write fail instead of ending the process: the log then
+    // stops the batch, and the files in flight are closed and tagged.
+    std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorbel-convert"));
 
@@ -237,12 +240,14 @@ int main(int argc, char** argv)
         CreateFolderPath(settings.DesDir);  // the batch reports a folder it cannot create
 
     CreateSampleRings();
-    std::signal(SIGINT, StopOnInterrupt);
-    std::signal(SIGTERM, StopOnInterrupt);
+    // Ctrl+C, a kill, and the terminal going away all end the batch cleanly.
+    constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+    for (const int signalNumber : kStopSignals)
+        std::signal(signalNumber, StopOnInterrupt);
     StartBatch(batch, 0);
     AwaitBatch(batch);
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    for (const int signalNumber : kStopSignals)
+        std::signal(signalNumber, SIG_DFL);
     DestroySampleRings();
     return batch.IsDone() && !skipped ? kExitConverted : kExitIncomplete;
 }

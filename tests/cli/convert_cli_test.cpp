@@ -253,6 +253,49 @@ TEST_F(ConvertCli, InterruptWhileAStageIsStuckEndsTheCommand)
         << result.err.toStdString();
 }
 
+// The terminal going away (SIGHUP) and a reader that stops reading (`| head -n 3`) end the batch as Ctrl+C
+// does: every file in flight closed and tagged, and a non-zero exit.
+struct StopCase {
+    const char* name;
+    bool hangUp;  // else the output's reader goes away
+};
+
+class ConvertCliStop : public ConvertCli, public testing::WithParamInterface<StopCase> {};
+
+TEST_P(ConvertCliStop, EndsTheBatchWithEveryFileInFlightTagged)
+{
+    // The second file is long enough to be in flight whenever the first one's block is written.
+    WriteToneFile(Path(QStringLiteral("a.wav")), 44100, {{440, 0.5}, {660, 0.5}}, 60.0);
+    WriteToneFile(Path(QStringLiteral("b.wav")), 44100, {{440, 0.5}, {660, 0.5}}, 300.0);
+    const QStringList arguments{QStringLiteral("-j"), QStringLiteral("2"), QStringLiteral("-o"),
+                                Path(QStringLiteral("out")), Path(QStringLiteral("a.wav")), Path(QStringLiteral("b.wav"))};
+    const QString b = Path(QStringLiteral("out/b.mp3"));
+    ToolResult result;
+    if (GetParam().hangUp) {
+        result = RunTool(QStringLiteral(QUORBEL_CONVERT), arguments, std::chrono::minutes(2),
+                         [&b] { return QFileInfo(b).size() > 0; }, SIGHUP);
+    } else {
+        QStringList quoted{u"'"_s + QStringLiteral(QUORBEL_CONVERT) + u"'"_s};
+        for (const QString& argument : arguments)
+            quoted << u"'"_s + argument + u"'"_s;
+        result = RunTool(QStringLiteral("bash"),
+                         {QStringLiteral("-c"), quoted.join(u' ') + u" | head -n 3 >/dev/null; exit ${PIPESTATUS[0]}"_s},
+                         std::chrono::minutes(2));
+    }
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, 1) << result.err.toStdString();
+    for (const QString& name : {QStringLiteral("a.mp3"), QStringLiteral("b.mp3")}) {
+        const QString mp3 = Path(QStringLiteral("out/") + name);
+        EXPECT_TRUE(HasInfoTag(mp3)) << name.toStdString();
+        EXPECT_TRUE(DecodeMp3(mp3).ok) << name.toStdString();
+    }
+    EXPECT_LT(DecodeMp3(b).Frames(), 44100LL * 300) << "the long file was stopped in flight";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ConvertCliStop,
+                         testing::Values(StopCase{"hang_up", true}, StopCase{"closed_output", false}),
+                         [](const testing::TestParamInfo<StopCase>& row) { return std::string(row.param.name); });
+
 // Folder arguments: the WAV files of the whole tree in path order, each MP3 file in its sub-folder of the
 // output folder, whatever the letter case of ".wav" and however links lead back into the tree.
 struct FolderCase {

@@ -14,7 +14,7 @@
 #include <vector>
 
 ToolResult RunTool(const QString& program, const QStringList& arguments, std::chrono::milliseconds bound,
-                   const std::function<bool()>& interruptWhen)
+                   const std::function<bool()>& interruptWhen, int interruptSignal)
 {
     ToolResult result;
     QTemporaryDir dir;
@@ -56,7 +56,7 @@ ToolResult RunTool(const QString& program, const QStringList& arguments, std::ch
             break;
         }
         if (interruptWhen && !interrupted && interruptWhen()) {
-            ::kill(child, SIGINT);
+            ::kill(child, interruptSignal);
             interrupted = true;
         }
         QThread::msleep(5);

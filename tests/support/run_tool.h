@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <csignal>
 #include <functional>
 
 struct ToolResult {
@@ -16,8 +17,8 @@ struct ToolResult {
 // Runs a program to its end with plain fork and exec, which the sanitizers follow (QProcess's own way of
 // starting children confuses ThreadSanitizer in the parent). Output is collected through files. A program
 // still running after `bound` is killed, so that a hang fails the caller instead of stopping it. When
-// `interruptWhen` is given, it is asked while the program runs, and once it holds the program gets SIGINT,
-// as from a user's Ctrl+C.
+// `interruptWhen` is given, it is asked while the program runs, and once it holds the program gets
+// `interruptSignal`: SIGINT as from a user's Ctrl+C, or another such as a terminal's SIGHUP.
 ToolResult RunTool(const QString& program, const QStringList& arguments,
                    std::chrono::milliseconds bound = std::chrono::minutes(5),
-                   const std::function<bool()>& interruptWhen = {});
+                   const std::function<bool()>& interruptWhen = {}, int interruptSignal = SIGINT);
