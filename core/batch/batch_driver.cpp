@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -55,6 +56,14 @@ void AwaitStage(CPipeline& pipeline, const platform::WorkerThreadSlot& slot, con
         else if (stillWaiting.Due(batch, now))
             pipeline.PostLog(QStringLiteral("Still waiting for the %1 thread to end").arg(name), kLogError);
     }
+}
+
+// Waits for the stage threads of the pipeline's file; the effects thread starts the encoder thread, so it
+// is waited for first.
+void AwaitStages(CPipeline& pipeline)
+{
+    AwaitStage(pipeline, pipeline.State().m_pEffectsThread, QStringLiteral("effects"));
+    AwaitStage(pipeline, pipeline.State().m_pEncoderThread, QStringLiteral("encoder"));
 }
 
 // A batch thread that cannot be created, or anything escaping the batch, ends the batch as an error.
@@ -114,9 +123,7 @@ bool ConvertFile(CPipeline& pipeline, CConversionTask& task)
 {
     CPipelineState& state = pipeline.State();
     task.Convert(pipeline);
-    // The effects thread starts the encoder thread, so it is waited for first.
-    AwaitStage(pipeline, state.m_pEffectsThread, QStringLiteral("effects"));
-    AwaitStage(pipeline, state.m_pEncoderThread, QStringLiteral("encoder"));
+    AwaitStages(pipeline);
     // A source cut short converts what it holds, and the file's block says how much that was.
     if (pipeline.SourceEndedEarly() && pipeline.IsRunning() && !pipeline.HasFailed() && task.m_nSourceRate > 0)
         pipeline.PostLog(QStringLiteral("The source ended after %1 of %2")
@@ -174,8 +181,19 @@ public:
             StartedFile file;
             if (!StartNext(pipeline, file))
                 return;
-            if (file.bFolderReady)
+            if (!file.bFolderReady)
+                continue;
+            try {
                 FinishFile(pipeline, file);
+            } catch (...) {
+                // The file's block ends and the count falls on this path too, so that the blocks after it
+                // still pass; its stages end before the pipeline is let go.
+                m_batch.m_bRunning.Set(false);
+                AwaitStages(pipeline);
+                if (!file.bEnded)
+                    EndFile(file);
+                throw;
+            }
         }
     }
 
@@ -186,6 +204,8 @@ private:
         std::uint32_t dwStartTick = 0;
         bool bFolderReady = false;
         bool bCreated = false;
+        int nCreateError = 0;  // the system's errno when the output could not be created
+        bool bEnded = false;  // its block has ended and it no longer counts as converting
     };
 
     // Takes the next task and settles its folder and output name. One pipeline at a time, so that names are
@@ -211,11 +231,12 @@ private:
         if (!QFileInfo::exists(folder) && !CreateFolderPath(folder)) {
             pipeline.Fail(QStringLiteral("Fail to create folder %1 !").arg(folder));
             m_batch.SetResult(index, ResultOf(pipeline, task, false));
-            EndFile(index);
+            EndFile(file);
             return true;
         }
         file.bFolderReady = true;
         file.bCreated = CreateUniqueOutput(task.m_strDest);
+        file.nCreateError = file.bCreated ? 0 : errno;
         m_batch.BeginFileInFlight(index, task.m_strSource, task.m_strDest, pipeline.State());
         return true;
     }
@@ -231,7 +252,8 @@ private:
         if (file.bCreated)
             bOutputStays = ConvertFile(pipeline, task);
         else
-            pipeline.Fail(QStringLiteral("Error creating file %1").arg(task.m_strDest));
+            pipeline.Fail(QStringLiteral("Error creating file %1: %2")
+                              .arg(task.m_strDest, QString::fromLocal8Bit(std::strerror(file.nCreateError))));
 
         // Taken before the status line, which is no reason of its own.
         const FileResult result = ResultOf(pipeline, task, bOutputStays);
@@ -249,11 +271,13 @@ private:
             pipeline.PostLog(QStringLiteral("Converting status: ERROR."), kLogError);
         }
         m_batch.SetResult(file.index, result);
-        EndFile(file.index);
+        EndFile(file);
     }
 
-    void EndFile(std::size_t index)
+    void EndFile(StartedFile& file)
     {
+        file.bEnded = true;
+        const std::size_t index = file.index;
         m_batch.EndFileInFlight(index);
         m_batch.m_nCurrentTask.fetch_add(1, std::memory_order_relaxed);
         m_batch.m_nFilesConverting.fetch_sub(1, std::memory_order_acq_rel);

@@ -13,7 +13,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -73,6 +75,12 @@ File OpenOutputFile(const QString& path)
     if (!file)
         ::close(descriptor);
     return file;
+}
+
+// The system's words for an errno value, as the C library gives them.
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 float Percent(std::uint64_t done, std::uint64_t total)
@@ -150,7 +158,7 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
         file = OpenOutputFile(m_strDest);
     }
     if (!file) {
-        pipeline.Fail(QStringLiteral("Error creating file %1").arg(m_strDest));
+        pipeline.Fail(QStringLiteral("Error creating file %1: %2").arg(m_strDest, SystemReason(errno)));
         return 0;
     }
 
@@ -172,16 +180,18 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
     bool streamOpen = true;
     bool bAudioEncoded = false;
 
-    // One line for a file that cannot be written, however many of the later writes fail as well.
+    // One line for a file that cannot be written, however many of the later writes fail as well; with the
+    // system's reason when there is one (`error` not 0).
     bool bWriteFailed = false;
-    const auto writeFailed = [&] {
+    const auto writeFailed = [&](int error) {
         if (!bWriteFailed)
-            pipeline.Fail(QStringLiteral("Output file write error"));
+            pipeline.Fail(error != 0 ? QStringLiteral("Output file write error: %1").arg(SystemReason(error))
+                                     : QStringLiteral("Output file write error"));
         bWriteFailed = true;
     };
     const auto writeAll = [&](std::uint32_t bytes) {
         if (bytes > 0 && std::fwrite(mp3.data(), 1, bytes, file.get()) != bytes)
-            writeFailed();
+            writeFailed(errno);
     };
     const auto currentPercents = [&] {
         return std::pair{
@@ -262,14 +272,14 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
         }
         // The last buffered bytes reach the disk only now: a full disk shows here and nowhere else.
         if (std::fclose(file.release()) != 0)
-            writeFailed();
+            writeFailed(errno);
         // A file without audio gets no tag: there is nothing to describe, and a failed one is removed.
         if (bAudioEncoded) {
             const QByteArray narrowDest = platform::NarrowPath(m_strDest);
             const BE_ERR tagError = lame.beWriteInfoTag ? lame.beWriteInfoTag(stream, narrowDest.constData())
                                                         : lame.beWriteVBRHeader(narrowDest.constData());
             if (tagError != BE_ERR_SUCCESSFUL)
-                writeFailed();
+                writeFailed(0);  // the module gives no reason
         }
     }
     const auto [filePercent, batchPercent] = currentPercents();

@@ -36,6 +36,8 @@ void CRecordingBatchState::SetCaption(const QString& caption)
 
 void CRecordingBatchState::SetFileLabels(const QString& source, const QString& dest)
 {
+    if (onFileLabels)
+        onFileLabels(source);
     const std::lock_guard lock(m_mutex);
     m_strSourceLabel = source;
     m_strDestLabel = dest;

@@ -2,6 +2,7 @@
 
 #include "core/engine/batch_state.h"
 
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -30,6 +31,10 @@ public:
     void SetFileLabels(const QString& source, const QString& dest) override;
     void StartClockTimer() override;
     void PostErrorBox(const QString& text) override;
+
+    // Called by SetFileLabels, outside the lock, when set: a test throws there to stand in for a fault
+    // inside a file's conversion.
+    std::function<void(const QString& source)> onFileLabels;
 
     std::vector<LogLine> LogLines() const;
     std::vector<Progress> ProgressReports() const;

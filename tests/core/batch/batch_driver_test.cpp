@@ -482,7 +482,8 @@ TEST_F(BatchDriver, OutputThatCannotBeCreatedIsAnError)
     QFile(m_dir.filePath(QStringLiteral("taken"))).open(QIODevice::WriteOnly);
     const CConversionTask task = TaskFor(ShortSource(QStringLiteral("a.wav")));
     Run({task});
-    EXPECT_TRUE(LogTexts().contains(QStringLiteral("Error creating file %1").arg(task.m_strDest)));
+    EXPECT_TRUE(LogTexts().contains(QStringLiteral("Error creating file %1: Not a directory").arg(task.m_strDest)))
+        << LogTexts().join(u'\n').toStdString();
     EXPECT_EQ(LineBeforeSummary(LogTexts()), QStringLiteral("Converting status: ERROR."));
 }
 
@@ -512,14 +513,14 @@ TEST_F(BatchDriver, ShortWriteFailsTheFileAndRemovesItsOutput)
     WithFileSizeLimit(20000, [&] { Run({task}); });
 
     const QStringList log = LogTexts();
-    EXPECT_EQ(log.count(QStringLiteral("Output file write error")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("Output file write error: File too large")), 1) << log.join(u'\n').toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("The incomplete file %1 was removed.").arg(task.m_strDest)));
     EXPECT_EQ(LineBeforeSummary(log), QStringLiteral("Converting status: ERROR."));
     EXPECT_FALSE(QFileInfo::exists(task.m_strDest));
     const std::vector<FileResult> results = m_state.Results();
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].m_outcome, FileOutcome::Failed);
-    EXPECT_EQ(results[0].m_strReason, QStringLiteral("Output file write error"));
+    EXPECT_EQ(results[0].m_strReason, QStringLiteral("Output file write error: File too large"));
     EXPECT_TRUE(results[0].m_strDest.isEmpty());
 }
 
@@ -535,7 +536,8 @@ TEST_F(BatchDriver, DiskFullAtTheCloseIsAnError)
 
     WithFileSizeLimit(static_cast<rlim_t>(wholeSize - 1), [&] { Run({task}); });
 
-    EXPECT_EQ(LogTexts().count(QStringLiteral("Output file write error")), 1) << LogTexts().join(u'\n').toStdString();
+    EXPECT_EQ(LogTexts().count(QStringLiteral("Output file write error: File too large")), 1)
+        << LogTexts().join(u'\n').toStdString();
     EXPECT_EQ(LineBeforeSummary(LogTexts()), QStringLiteral("Converting status: ERROR."));
 }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -118,6 +119,31 @@ TEST_P(ParallelNames, FollowTheListWithAnyNumberOfJobs)
 
 INSTANTIATE_TEST_SUITE_P(Jobs, ParallelNames, testing::Values(1, 2, 4),
                          [](const testing::TestParamInfo<int>& row) { return std::to_string(row.param) + "_jobs"; });
+
+// An exception inside the first file, while the second converts beside it: the first block still ends, so
+// the second one's passes, and no file counts as converting once the batch has ended.
+TEST_F(ParallelBatch, AnExceptionInsideAFileStillEndsItsBlock)
+{
+    const std::vector<CConversionTask> tasks{TaskFor(StereoSource(QStringLiteral("a.wav"), 0.5)),
+                                             TaskFor(StereoSource(QStringLiteral("b.wav"), 5.0))};
+    Fill(tasks);
+    m_state.m_nJobs = 2;
+    m_state.onFileLabels = [this, first = tasks[0].m_strSource](const QString& source) {
+        if (source != first)
+            return;
+        for (int wait = 0; wait < 10000 && m_state.m_nFilesConverting.load() < 2; ++wait)
+            std::this_thread::sleep_for(1ms);
+        throw std::runtime_error("a fault inside the file");
+    };
+    StartBatch(m_state, 0);
+    WaitForTheBatch();
+
+    const QStringList log = LogTexts();
+    EXPECT_TRUE(log.contains(QStringLiteral("Source:  %1.").arg(tasks[1].m_strSource))) << log.join(u'\n').toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("An error occurred while running the batch")));
+    EXPECT_EQ(m_state.m_nFilesConverting.load(), 0);
+    EXPECT_FALSE(m_state.IsRunning());
+}
 
 // The second file fails at once while the first converts: the first still finishes whole and is reported,
 // no later file starts, and the batch ends on the error without its finish.
