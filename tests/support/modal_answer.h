@@ -31,14 +31,15 @@ void AnswerNextModal(std::function<void(Window&)> answer, QObject* context = nul
     poll->start(10);
 }
 
-// Presses `button` (the box's default button when NoButton) in the next message box; records its text.
+// Presses `button` (the box's default button when NoButton) in the next message box; records its text, and
+// under it its informative text when it has one.
 inline void AnswerNextMessageBox(QMessageBox::StandardButton button = QMessageBox::NoButton, QString* text = nullptr,
                                  QObject* context = nullptr)
 {
     AnswerNextModal<QMessageBox>(
         [button, text](QMessageBox& box) {
             if (text)
-                *text = box.text();
+                *text = box.informativeText().isEmpty() ? box.text() : box.text() + u'\n' + box.informativeText();
             QAbstractButton* pressed = box.defaultButton();
             if (button != QMessageBox::NoButton)
                 pressed = box.button(button);

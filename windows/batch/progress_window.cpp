@@ -300,6 +300,8 @@ CConvProg::CConvProg(QWidget* parent) : CResizeDlg(parent)
     m_lstLog->setModel(m_pLogModel);
     m_lstLog->setItemDelegate(new CLogDelegate(m_lstLog));
     m_lstLog->setShowGrid(false);
+    // One Tab stop like any list: Tab leaves the log for the buttons instead of moving from cell to cell.
+    m_lstLog->setTabKeyNavigation(false);
     m_lstLog->setWordWrap(false);
     m_lstLog->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lstLog->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -669,14 +671,15 @@ void CConvProg::OnCancel()
         done(0);
         return;
     }
-    // The encoder holds still while the question is open.
+    // The encoder holds still while the question is open; No leaves the batch as it was, paused or not.
+    const bool bWasPaused = m_bPaused.IsSet();
     m_bPaused.Set(true);
     const auto answer =
         QMessageBox::question(this, QGuiApplication::applicationDisplayName(), QStringLiteral("Do You Want to Cancel?"),
                               QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         // The batch may have ended while the question was open; a finished or stopped window stays as it is.
-        if (IsRunning()) {
+        if (IsRunning() && !bWasPaused) {
             m_bPaused.Set(false);
             m_pPause->setText(QStringLiteral("Pause"));
         }

@@ -172,9 +172,11 @@ void CNorvDlg::OnEditCommitted(int row, int column)
     const QString newPath = folder + m_pList->GetItemText(row, kColName);
     FileItemInfo& info = RowInfo(*m_pList, row);
     // QFile::rename refuses an existing target, as the platform's move does.
-    if (!QFile::rename(folder + oldName, newPath)) {
+    QFile file(folder + oldName);
+    if (!file.rename(newPath)) {
         // While the box is open a load may end and sort: the row is found again by its record.
         QMessageBox box(QMessageBox::NoIcon, kAppTitle, QStringLiteral("Fail to Rename File!"), QMessageBox::Ok, this);
+        box.setInformativeText(file.errorString());
         box.exec();
         if (const int rowNow = RowOf(&info); rowNow != -1)
             m_pList->SetItemText(rowNow, kColName, oldName);

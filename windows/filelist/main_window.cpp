@@ -263,7 +263,10 @@ void CNorvDlg::ShowSettingsSummary()
 void CNorvDlg::OnOptions()
 {
     COption options(this, [this] { ShowSettingsSummary(); });
-    options.exec();
+    // Written at once as well as at the window's end, so that a session that ends by a signal or a crash
+    // keeps what was chosen.
+    if (options.exec() == QDialog::Accepted)
+        SaveSettings();
     ShowSettingsSummary();
 }
 

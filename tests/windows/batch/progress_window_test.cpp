@@ -143,6 +143,39 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_dlg->m_nFileSamplesDone.load() > before, kBatchTimeoutMs);
     }
 
+    // No to the question leaves a batch the user had paused paused.
+    void cancelAnsweredNoKeepsAPausedBatchPaused()
+    {
+        AddSource(QStringLiteral("long.wav"), 30.0);
+        m_dlg->open();
+        QTRY_VERIFY_WITH_TIMEOUT(m_dlg->m_nFileSamplesDone.load() > 0, kBatchTimeoutMs);
+        QTest::mouseClick(Button(QStringLiteral("Pause")), Qt::LeftButton);
+        AnswerNextMessageBox(QMessageBox::No);
+        QTest::mouseClick(Button(QStringLiteral("Cancel")), Qt::LeftButton);
+        QVERIFY(m_dlg->m_bPaused.IsSet());
+        QVERIFY(Button(QStringLiteral("Resume")));
+        QTest::mouseClick(Button(QStringLiteral("Resume")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->windowTitle(), QStringLiteral("Finished Converting"), kBatchTimeoutMs);
+    }
+
+    // The log is one Tab stop: from it, Tab reaches the buttons.
+    void tabLeavesTheLogForTheButtons()
+    {
+        AddSource(QStringLiteral("one.wav"), 0.5);
+        m_dlg->open();
+        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->windowTitle(), QStringLiteral("Finished Converting"), kBatchTimeoutMs);
+        QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+        LogView()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), LogView());
+        QStringList reached;
+        for (int press = 0; press < 4; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (const auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget()))
+                reached << button->text();
+        }
+        QVERIFY2(reached.contains(QStringLiteral("Finish")), qPrintable(reached.join(u',')));
+    }
+
     void cancelAnsweredYesStopsAndLeavesATaggedPart()
     {
         AddSource(QStringLiteral("long.wav"), 60.0);

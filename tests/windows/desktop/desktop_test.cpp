@@ -143,6 +143,7 @@ private slots:
             end == BatchEnd::Finished ? QStringLiteral("Finished converting 3 files") : LastErrorLine();
         QVERIFY(!expected.isEmpty());
         QCOMPARE(calls.front().strSummary, expected);
+        QCOMPARE(calls.front().strAppIcon, QStringLiteral("quorbel"));  // the desktop entry's icon
         // A batch that did not convert everything gives its counts, as its log's summary line does.
         QCOMPARE(calls.front().strBody, end == BatchEnd::Finished
                                             ? QString()

@@ -11,11 +11,11 @@ QStringList CNotificationServer::GetCapabilities()
     return {QStringLiteral("body"), QStringLiteral("actions")};
 }
 
-uint CNotificationServer::Notify(const QString& /*appName*/, uint /*replacesId*/, const QString& /*appIcon*/,
+uint CNotificationServer::Notify(const QString& /*appName*/, uint /*replacesId*/, const QString& appIcon,
                                  const QString& summary, const QString& body, const QStringList& actions,
                                  const QVariantMap& /*hints*/, int /*expireTimeout*/)
 {
-    m_calls.push_back({summary, body, actions});
+    m_calls.push_back({appIcon, summary, body, actions});
     return kFirstId + static_cast<uint>(m_calls.size()) - 1;
 }
 

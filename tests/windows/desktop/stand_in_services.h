@@ -15,6 +15,7 @@
 // connection of their own, so that the program's calls really cross the bus.
 
 struct NotifyCall {
+    QString strAppIcon;
     QString strSummary;
     QString strBody;
     QStringList actions;

@@ -5,6 +5,7 @@
 #include "windows/filelist/list_state.h"
 #include "windows/filelist/main_window.h"
 #include "windows/filelist/problem_files_box.h"
+#include "windows/settings/options_dialog.h"
 #include "ui/report_ctrl.h"
 #include "core/settings/encoder_settings.h"
 #include "tests/support/main_window_fixture.h"
@@ -14,6 +15,7 @@
 #include "ui/report_model.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QSettings>
@@ -386,6 +388,21 @@ private slots:
         QCOMPARE(m_dlg->windowTitle(), u"Quorbel"_s);
     }
 
+    // OK in the options writes them at once, so that a session that then ends by a signal keeps them.
+    void acceptedOptionsAreWrittenAtOnce()
+    {
+        AnswerNextModal<COption>(
+            [](COption& options) {
+                options.findChild<QComboBox*>(u"bitsList"_s)->setCurrentIndex(16);
+                options.findChild<QPushButton*>(u"okButton"_s)->click();
+            },
+            this);
+        QTest::keyClick(List(), Qt::Key_O, Qt::ControlModifier);
+        QFile config(GetConfigFolder() + u"/Config.ini"_s);
+        QVERIFY(config.open(QIODevice::ReadOnly));
+        QVERIFY(config.readAll().contains("LameBits=16"));
+    }
+
     // Many files libsndfile cannot read: one box at the end of the load names them all with their reasons, and
     // each stays as an invalid row whose Type cell tells why.
     void unreadableFilesAreNamedInOneBoxAtTheEnd()
@@ -550,7 +567,7 @@ private slots:
         AnswerNextMessageBox(QMessageBox::NoButton, &m_strBoxText, &scope);
         QTest::keyClick(box, Qt::Key_Return);
 
-        QCOMPARE(m_strBoxText, renamed ? QString() : u"Fail to Rename File!"_s);
+        QCOMPARE(m_strBoxText, renamed ? QString() : u"Fail to Rename File!\nDestination file exists"_s);
         QCOMPARE(List()->GetItemText(0, kColName), renamed ? newName : u"a.wav"_s);
         QCOMPARE(QFile::exists(Path("a.wav")), !renamed);
         QCOMPARE(QFileInfo(Path("other.wav")).size(), 44 + 3200);
