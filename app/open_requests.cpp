@@ -32,7 +32,8 @@ void COpenRequests::AddWhenFree()
     if (m_pending.isEmpty())
         return;
     QWidget* pModal = QApplication::activeModalWidget();
-    if ((pModal && pModal != &m_window) || !m_window.WaitForLoaderThread(0)) {
+    // Only the load the window runs holds them: a loader thread it has let go of ends by itself.
+    if ((pModal && pModal != &m_window) || m_window.IsLoading()) {
         m_retryTimer.start();
         return;
     }

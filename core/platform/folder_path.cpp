@@ -60,14 +60,15 @@ int CreateFolderPath(const QString& path)
 
 namespace {
 
-void CollectWavFiles(const QString& folder, std::set<QString>& seenFolders, QStringList& files)
+void CollectWavFiles(const QString& folder, std::set<QString>& seenFolders, QStringList& files,
+                     const std::function<bool()>& stopped)
 {
-    if (!seenFolders.insert(QFileInfo(folder).canonicalFilePath()).second)
+    if ((stopped && stopped()) || !seenFolders.insert(QFileInfo(folder).canonicalFilePath()).second)
         return;
     const QDir dir(folder);
     for (const QFileInfo& entry : dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot)) {
         if (entry.isDir())
-            CollectWavFiles(entry.filePath(), seenFolders, files);
+            CollectWavFiles(entry.filePath(), seenFolders, files, stopped);
         else if (entry.isFile() && entry.suffix().compare(QStringLiteral("wav"), Qt::CaseInsensitive) == 0)
             files.append(entry.filePath());
     }
@@ -75,11 +76,11 @@ void CollectWavFiles(const QString& folder, std::set<QString>& seenFolders, QStr
 
 }  // namespace
 
-QStringList FindWavFiles(const QString& folder)
+QStringList FindWavFiles(const QString& folder, const std::function<bool()>& stopped)
 {
     std::set<QString> seenFolders;
     QStringList files;
-    CollectWavFiles(folder, seenFolders, files);
+    CollectWavFiles(folder, seenFolders, files, stopped);
     std::sort(files.begin(), files.end());
     return files;
 }

@@ -1,14 +1,17 @@
 #include "app/application.h"
 #include "app/start_arguments.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/wav_fixture.h"
 #include "tests/support/window_test_main.h"
 #include "ui/report_ctrl.h"
 #include "windows/app/single_instance.h"
+#include "windows/app/loading_dialog.h"
 #include "windows/filelist/main_window.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,6 +119,32 @@ private slots:
 
         dialog.close();
         QTRY_COMPARE_WITH_TIMEOUT(ListedNames(*window), QStringList{u"a.wav"_s}, kTimeoutMs);
+    }
+
+    // After Cancel on a load whose loader thread hangs on a file, a later start's files are added at once:
+    // only the load the window runs holds them, not a loader thread it has let go of.
+    void aLaterStartIsNotHeldByACancelledLoad()
+    {
+        CSingleInstance first(u"after-cancel"_s);
+        QVERIFY(first.IsFirst());
+        const std::unique_ptr<CNorvDlg> window = OpenMainWindow(first, {});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const auto gate = std::make_shared<StalledProbe>(u"a.wav"_s);
+        window->beforeProbe = StalledProbe::Hook(gate);
+        window->chooseFiles = [this](QWidget*) { return QStringList{m_work.filePath(u"a.wav"_s)}; };
+        QTest::keyClick(window->List(), Qt::Key_F6);
+        QTRY_VERIFY_WITH_TIMEOUT(gate->Reached(), kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(g_loadingDlg && g_loadingDlg->isVisible(), kTimeoutMs);
+        g_loadingDlg->findChild<QPushButton*>()->click();
+        window->beforeProbe = {};
+
+        emit first.activationRequested({QUrl::fromLocalFile(m_work.filePath(u"album/c.wav"_s))});
+        QTRY_COMPARE_WITH_TIMEOUT(window->List()->CountItems(RS_ANY), 1, kTimeoutMs);
+        QCOMPARE(window->List()->GetItemText(0, 0), u"c.wav"_s);
+        QVERIFY(!gate->GaveUp());
+        gate->Release();
+        QVERIFY(window->WaitForLoaderThread(kTimeoutMs));
     }
 
 private:

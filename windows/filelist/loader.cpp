@@ -144,12 +144,12 @@ namespace {
 
 // What a dropped item adds: for a folder, the WAV files in it and in its sub-folders, in path order; for a
 // WAV file, the file; for anything else, nothing. On the loader thread: a large tree or a stalled mount must
-// not hold the window.
-QStringList WavFilesOfDroppedItem(const QString& path)
+// not hold the window, and a load let go of stops looking between folders.
+QStringList WavFilesOfDroppedItem(const CLoadJob& job, const QString& path)
 {
     const QFileInfo item(path);
     if (item.isDir())
-        return FindWavFiles(item.absoluteFilePath());
+        return FindWavFiles(item.absoluteFilePath(), [&job] { return job.Stopped(); });
     if (item.exists() && item.suffix().compare(u"wav", Qt::CaseInsensitive) == 0)
         return {item.absoluteFilePath()};
     return {};
@@ -171,7 +171,7 @@ void LoadFiles(CLoadJob& job)
         for (const QString& item : job.Paths()) {
             if (job.Stopped())
                 break;
-            const QStringList files = job.Dropped() ? WavFilesOfDroppedItem(item) : QStringList{item};
+            const QStringList files = job.Dropped() ? WavFilesOfDroppedItem(job, item) : QStringList{item};
             for (const QString& path : files) {
                 if (job.Stopped())
                     break;

@@ -82,6 +82,8 @@ public:
     // Waits until the last Add Files has ended in the window and its loader thread has ended, serving the
     // window's events but not user input meanwhile; false when `nTimeoutMs` passed first.
     bool WaitForLoaderThread(int nTimeoutMs = 30000);
+    // Whether a load runs in the window: from Add Files or a drop until its last row is in.
+    bool IsLoading() const { return m_pLoadJob != nullptr; }
 
     void OnOpen();
     void OnProperties();
