@@ -11,17 +11,32 @@
 namespace {
 
 const QString kReason = QStringLiteral("Converting audio files");
+const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+
+void CloseRequest(QDBusConnection& bus, const QString& path)
+{
+    bus.send(QDBusMessage::createMethodCall(kPortalService, path, QStringLiteral("org.freedesktop.portal.Request"),
+                                            QStringLiteral("Close")));
+}
 
 }  // namespace
 
-CSleepInhibitor::CSleepInhibitor()
-    : m_sessionBus(QDBusConnection::sessionBus()), m_systemBus(QDBusConnection::systemBus())
+CSleepInhibitor::CSleepInhibitor(int callTimeoutMs)
+    : m_nCallTimeoutMs(callTimeoutMs), m_sessionBus(QDBusConnection::sessionBus()),
+      m_systemBus(QDBusConnection::systemBus())
 {
 }
 
 CSleepInhibitor::~CSleepInhibitor()
 {
     Release();
+    CloseAskedPortalRequest();
+}
+
+void CSleepInhibitor::CloseAskedPortalRequest()
+{
+    if (!m_strAskedPortalRequest.isEmpty())
+        CloseRequest(m_sessionBus, std::exchange(m_strAskedPortalRequest, QString()));
 }
 
 void CSleepInhibitor::Take()
@@ -34,11 +49,8 @@ void CSleepInhibitor::Take()
 void CSleepInhibitor::Release()
 {
     m_bWanted = false;
-    if (!m_strPortalRequest.isEmpty()) {
-        m_sessionBus.send(QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.portal.Desktop"), std::exchange(m_strPortalRequest, QString()),
-            QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Close")));
-    }
+    if (!m_strPortalRequest.isEmpty())
+        CloseRequest(m_sessionBus, std::exchange(m_strPortalRequest, QString()));
     m_logindLock = QDBusUnixFileDescriptor();
 }
 
@@ -46,11 +58,18 @@ void CSleepInhibitor::AskPortal()
 {
     constexpr uint kSuspend = 4;
     constexpr uint kIdle = 8;
-    QDBusMessage inhibit = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
-        QStringLiteral("org.freedesktop.portal.Inhibit"), QStringLiteral("Inhibit"));
-    inhibit << QString() << (kSuspend | kIdle) << QVariantMap{{QStringLiteral("reason"), kReason}};
-    Await(m_sessionBus.asyncCall(inhibit, kCallTimeoutMs), &CSleepInhibitor::OnPortalReply);
+    static int tokens = 0;
+    const QString token = QStringLiteral("quorbel%1").arg(++tokens);
+    // The portal names the request after our unique bus name (without its colon, dots made underscores)
+    // and the token.
+    const QString sender = m_sessionBus.baseService().mid(1).replace(u'.', u'_');
+    m_strAskedPortalRequest = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
+    QDBusMessage inhibit =
+        QDBusMessage::createMethodCall(kPortalService, QStringLiteral("/org/freedesktop/portal/desktop"),
+                                       QStringLiteral("org.freedesktop.portal.Inhibit"), QStringLiteral("Inhibit"));
+    inhibit << QString() << (kSuspend | kIdle)
+            << QVariantMap{{QStringLiteral("reason"), kReason}, {QStringLiteral("handle_token"), token}};
+    Await(m_sessionBus.asyncCall(inhibit, m_nCallTimeoutMs), &CSleepInhibitor::OnPortalReply);
 }
 
 void CSleepInhibitor::AskLogind()
@@ -59,7 +78,7 @@ void CSleepInhibitor::AskLogind()
         QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
     inhibit << QStringLiteral("sleep:idle") << QStringLiteral("Quorbel") << kReason << QStringLiteral("block");
-    Await(m_systemBus.asyncCall(inhibit, kCallTimeoutMs), &CSleepInhibitor::OnLogindReply);
+    Await(m_systemBus.asyncCall(inhibit, m_nCallTimeoutMs), &CSleepInhibitor::OnLogindReply);
 }
 
 void CSleepInhibitor::Await(const QDBusPendingCall& call, void (CSleepInhibitor::*onReply)(const QDBusPendingCall&))
@@ -79,10 +98,13 @@ void CSleepInhibitor::OnPortalReply(const QDBusPendingCall& call)
 {
     const QDBusPendingReply<QDBusObjectPath> reply(call);
     if (reply.isError()) {
+        // Also a time-out on our side: the portal may still grant the request, which must not outlive it.
+        CloseAskedPortalRequest();
         if (m_bWanted)
             AskLogind();
         return;
     }
+    m_strAskedPortalRequest.clear();
     m_strPortalRequest = reply.value().path();
 }
 

@@ -15,7 +15,8 @@ class CSleepInhibitor : public QObject {
 public:
     static constexpr int kCallTimeoutMs = 5000;
 
-    CSleepInhibitor();
+    // `callTimeoutMs`: how long a call may take before the next service is asked; a test shortens it.
+    explicit CSleepInhibitor(int callTimeoutMs = kCallTimeoutMs);
     ~CSleepInhibitor() override;
 
     void Take();
@@ -29,10 +30,16 @@ private:
     void OnPortalReply(const QDBusPendingCall& call);
     void OnLogindReply(const QDBusPendingCall& call);
 
+    // The portal may grant a request after our call has given up on it, or after we have gone: the request
+    // path is known before the answer, from our handle_token, so that it can be closed then.
+    void CloseAskedPortalRequest();
+
+    const int m_nCallTimeoutMs;
     QDBusConnection m_sessionBus;
     QDBusConnection m_systemBus;
     bool m_bWanted = false;
     bool m_bAsking = false;  // a call is out; its answer decides what is held
     QString m_strPortalRequest;  // the portal's request handle; closing it ends the inhibition
+    QString m_strAskedPortalRequest;  // the request a portal call that is out will make
     QDBusUnixFileDescriptor m_logindLock;  // logind inhibits while this descriptor is open
 };

@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -207,6 +208,34 @@ private slots:
         else
             QTRY_VERIFY_WITH_TIMEOUT(!logind.LastHeld(), kBusTimeoutMs);
         QCOMPARE(logind.m_whats.isEmpty(), portal);
+    }
+
+    // The portal answers only after our call has given up on it (logind then holds), or after the
+    // inhibitor has gone: the request it grants then is closed all the same, so that nothing keeps the
+    // computer awake once Quorbel no longer wants it.
+    void aLatePortalAnswerIsClosed_data()
+    {
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("after the time-out") << false;
+        QTest::newRow("after the inhibitor has gone") << true;
+    }
+    void aLatePortalAnswerIsClosed()
+    {
+        QFETCH(bool, gone);
+        m_services->RegisterPortal();
+        m_services->RegisterLogind();
+        CInhibitPortal& portal = m_services->m_portal;
+        portal.m_nAnswerDelayMs = 600;
+        std::optional<CSleepInhibitor> inhibitor(std::in_place, 200);
+        inhibitor->Take();
+        QTRY_COMPARE_WITH_TIMEOUT(portal.m_requests.size(), std::size_t{1}, kBusTimeoutMs);
+        if (gone)
+            inhibitor.reset();
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(m_services->m_logind.LastHeld(), kBusTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(portal.m_nAnswered, 1, kBusTimeoutMs);
+        WaitForTheBusToPassOn();
+        QCOMPARE(portal.Held(), 0);
     }
 
 public slots:

@@ -1,6 +1,7 @@
 #include "tests/windows/desktop/stand_in_services.h"
 
 #include <QDBusMessage>
+#include <QTimer>
 
 #include <poll.h>
 #include <unistd.h>
@@ -27,14 +28,28 @@ int CInhibitPortal::Held() const
     return held;
 }
 
-QDBusObjectPath CInhibitPortal::Inhibit(const QString& /*window*/, uint flags, const QVariantMap& /*options*/)
+QDBusObjectPath CInhibitPortal::Inhibit(const QString& /*window*/, uint flags, const QVariantMap& options)
 {
     auto request = std::make_unique<CPortalRequest>();
     request->m_nFlags = flags;
-    const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/1_%1").arg(m_requests.size());
+    const QString token = options.value(QStringLiteral("handle_token")).toString();
+    const QString sender = message().service().mid(1).replace(u'.', u'_');
+    const QString path = token.isEmpty()
+        ? QStringLiteral("/org/freedesktop/portal/desktop/request/%1/n%2").arg(sender).arg(m_requests.size())
+        : QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
     m_bus.registerObject(path, request.get(), QDBusConnection::ExportAllSlots);
     m_requests.push_back(std::move(request));
-    return QDBusObjectPath(path);
+    if (m_nAnswerDelayMs <= 0) {
+        ++m_nAnswered;
+        return QDBusObjectPath(path);
+    }
+    setDelayedReply(true);
+    const QDBusMessage reply = message().createReply(QVariant::fromValue(QDBusObjectPath(path)));
+    QTimer::singleShot(m_nAnswerDelayMs, this, [this, reply] {
+        m_bus.send(reply);
+        ++m_nAnswered;
+    });
+    return {};
 }
 
 CLogindManager::~CLogindManager()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusObjectPath>
 #include <QDBusUnixFileDescriptor>
 #include <QObject>
@@ -50,7 +51,9 @@ public slots:
     void Close() { m_bClosed = true; }
 };
 
-class CInhibitPortal : public QObject {
+// The inhibit portal. As the real one, it makes each request object as the call arrives, at the path the
+// caller's handle_token names, and may answer later (m_nAnswerDelayMs).
+class CInhibitPortal : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Inhibit")
 
@@ -58,6 +61,8 @@ public:
     explicit CInhibitPortal(QDBusConnection bus) : m_bus(std::move(bus)) {}
 
     std::vector<std::unique_ptr<CPortalRequest>> m_requests;
+    int m_nAnswerDelayMs = 0;
+    int m_nAnswered = 0;
 
     int Held() const;
 
