@@ -14,10 +14,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -101,6 +103,7 @@ CNorvDlg::CNorvDlg(QWidget* parent)
     // Files dropped from a file manager land on the rows' area.
     m_pList->viewport()->setAcceptDrops(true);
     m_pList->viewport()->installEventFilter(this);
+    m_pList->installEventFilter(this);
 
     // The toolbar's buttons and the keys trigger the same commands.
     std::map<int, QAction*> commands;
@@ -295,6 +298,8 @@ bool CNorvDlg::event(QEvent* event)
 
 bool CNorvDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_pList)
+        return FilterListKeys(event) || CResizeDlg::eventFilter(watched, event);
     if (watched != m_pList->viewport())
         return CResizeDlg::eventFilter(watched, event);
     switch (event->type()) {
@@ -313,6 +318,27 @@ bool CNorvDlg::eventFilter(QObject* watched, QEvent* event)
     }
     default: return CResizeDlg::eventFilter(watched, event);
     }
+}
+
+bool CNorvDlg::FilterListKeys(QEvent* event)
+{
+    // The menu key and Shift+F10 open the row menu at the focused row, where a right click would.
+    bool bMenuKey = false;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        bMenuKey = key->key() == Qt::Key_Menu ||
+            (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+    } else if (event->type() == QEvent::ContextMenu) {
+        bMenuKey = static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+    }
+    if (!bMenuKey)
+        return false;
+    const QModelIndex current = m_pList->currentIndex();
+    if (current.isValid()) {
+        m_pList->scrollTo(current);
+        OnContextMenu(m_pList->visualRect(current).center());
+    }
+    return true;
 }
 
 void CNorvDlg::done(int nResult)

@@ -180,7 +180,10 @@ private:
     int StatusIconIndex(QStyle::StandardPixmap icon);
     // A convert command whose rows all cannot be converted says so, with each file's reason.
     void TellNothingToConvert(const std::vector<SkippedSource>& skipped);
+    // `position` in the list's viewport.
     void OnContextMenu(const QPoint& position);
+    // Keys on the list the window handles itself; true when it took the event.
+    bool FilterListKeys(QEvent* event);
     void OnDoubleClick();
 
     CReportCtrl* m_pList;

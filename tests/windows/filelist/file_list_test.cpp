@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -386,6 +387,35 @@ private slots:
         if (rows != 0)
             QCOMPARE(List()->GetItemText(0, kColType), u"Unknown"_s);
         QCOMPARE(m_dlg->windowTitle(), u"Quorbel"_s);
+    }
+
+    // Shift+F10 and the menu key open the row menu at the focused row, as a right click there does.
+    void menuKeysOpenTheRowMenu_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    }
+    void menuKeysOpenTheRowMenu()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        WriteSilentWav(Path("a.wav"), 8000, 1, 800);
+        WriteSilentWav(Path("b.wav"), 8000, 1, 800);
+        AddFiles({Path("a.wav"), Path("b.wav")});
+        ClickRow(1, Qt::NoModifier);
+        QStringList items;
+        AnswerNextMenu(
+            [&items](QMenu& menu) {
+                for (const QAction* action : menu.actions())
+                    items << action->text();
+                menu.close();
+            },
+            this);
+        QTest::keyClick(List(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(!items.isEmpty());
+        QCOMPARE(items, (QStringList{u"Convert Selected\tShift+F3"_s, u"Open"_s, u"Properties"_s}));
     }
 
     // OK in the options writes them at once, so that a session that then ends by a signal keeps them.
