@@ -267,6 +267,20 @@ BE_ERR beDeinitStream(HBE_STREAM hbeStream, uint8_t* pOutput, uint32_t* pdwOutpu
     return BE_ERR_SUCCESSFUL;
 }
 
+BE_ERR beStreamFormat(HBE_STREAM hbeStream, uint32_t* pdwSampleRate, uint32_t* pdwBitrate)
+{
+    if (pdwSampleRate == nullptr || pdwBitrate == nullptr) {
+        return BE_ERR_INVALID_FORMAT_PARAMETERS;
+    }
+    const EncodingStream locked = LockEncodingStream(hbeStream);
+    if (!locked.pStream) {
+        return BE_ERR_INVALID_HANDLE;
+    }
+    *pdwSampleRate = static_cast<uint32_t>(lame_get_out_samplerate(locked.pStream->m_pLame.get()));
+    *pdwBitrate = static_cast<uint32_t>(lame_get_brate(locked.pStream->m_pLame.get()));
+    return BE_ERR_SUCCESSFUL;
+}
+
 BE_ERR beCloseStream(HBE_STREAM hbeStream)
 {
     std::lock_guard lock(g_mutex);

@@ -95,6 +95,9 @@ typedef BE_ERR BeWriteVBRHeaderFn(const char* lpszFileName);
 /* Writes the stream's tag into the file at the path (closing the stream first if still open),
    then forgets the stream. */
 typedef BE_ERR BeWriteInfoTagFn(HBE_STREAM hbeStream, const char* lpszFileName);
+/* The sample rate and bit rate (kbit/s) the open stream's MP3 really gets: LAME may resample for a low bit
+   rate and keeps a bit rate within what the MPEG version of the rate allows. */
+typedef BE_ERR BeStreamFormatFn(HBE_STREAM hbeStream, uint32_t* pdwSampleRate, uint32_t* pdwBitrate);
 
 typedef BeInitStreamFn* BEINITSTREAM;
 typedef BeEncodeChunkFloatS16NIFn* BEENCODECHUNKFLOATS16NI;
@@ -102,6 +105,7 @@ typedef BeDeinitStreamFn* BEDEINITSTREAM;
 typedef BeCloseStreamFn* BECLOSESTREAM;
 typedef BeWriteVBRHeaderFn* BEWRITEVBRHEADER;
 typedef BeWriteInfoTagFn* BEWRITEINFOTAG;
+typedef BeStreamFormatFn* BESTREAMFORMAT;
 
 #define LAME_ENC_EXPORT __attribute__((visibility("default")))
 
@@ -111,6 +115,7 @@ LAME_ENC_EXPORT BeDeinitStreamFn beDeinitStream;
 LAME_ENC_EXPORT BeCloseStreamFn beCloseStream;
 LAME_ENC_EXPORT BeWriteVBRHeaderFn beWriteVBRHeader;
 LAME_ENC_EXPORT BeWriteInfoTagFn beWriteInfoTag;
+LAME_ENC_EXPORT BeStreamFormatFn beStreamFormat;
 
 #ifdef __cplusplus
 }

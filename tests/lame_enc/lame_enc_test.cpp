@@ -42,6 +42,7 @@ struct LameEnc {
     BECLOSESTREAM beCloseStream = nullptr;
     BEWRITEVBRHEADER beWriteVBRHeader = nullptr;
     BEWRITEINFOTAG beWriteInfoTag = nullptr;
+    BESTREAMFORMAT beStreamFormat = nullptr;
 };
 
 template <typename Fn>
@@ -94,6 +95,7 @@ protected:
         Resolve(s_pModule, "beCloseStream", s_lame.beCloseStream);
         Resolve(s_pModule, "beWriteVBRHeader", s_lame.beWriteVBRHeader);
         Resolve(s_pModule, "beWriteInfoTag", s_lame.beWriteInfoTag);
+        Resolve(s_pModule, "beStreamFormat", s_lame.beStreamFormat);
     }
 
     static void TearDownTestSuite()
@@ -297,6 +299,43 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"OutputRateMpegLacks", [](BE_CONFIG& c) { c.dwReSampleRate = 44000; },
                     BE_ERR_INVALID_FORMAT_PARAMETERS}),
     CaseName<RefusedCase>);
+
+struct StreamFormatCase {
+    const char* szName;
+    int32_t nMode;
+    uint32_t nSampleRate;
+    uint32_t nKbps;
+    uint32_t nRealSampleRate;
+    uint32_t nRealKbps;
+};
+
+class LameEncStreamFormatTest : public LameEncTest, public testing::WithParamInterface<StreamFormatCase> {};
+
+// What the MP3 really gets: LAME keeps a bit rate its MPEG version allows and resamples for a low one.
+TEST_P(LameEncStreamFormatTest, TellsTheRateAndBitRateTheMp3Gets)
+{
+    const StreamFormatCase& c = GetParam();
+    const BE_CONFIG config = MakeConfig(c.nMode, c.nSampleRate, c.nKbps);
+    uint32_t nSamples = 0;
+    uint32_t nBufferSize = 0;
+    HBE_STREAM stream = 0;
+    ASSERT_EQ(s_lame.beInitStream(&config, &nSamples, &nBufferSize, &stream), BE_ERR_SUCCESSFUL);
+    uint32_t nRate = 0;
+    uint32_t nKbps = 0;
+    EXPECT_EQ(s_lame.beStreamFormat(stream, &nRate, &nKbps), BE_ERR_SUCCESSFUL);
+    EXPECT_EQ(nRate, c.nRealSampleRate);
+    EXPECT_EQ(nKbps, c.nRealKbps);
+    EXPECT_EQ(s_lame.beCloseStream(stream), BE_ERR_SUCCESSFUL);
+    EXPECT_EQ(s_lame.beStreamFormat(stream, &nRate, &nKbps), BE_ERR_INVALID_HANDLE);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, LameEncStreamFormatTest,
+    testing::Values(StreamFormatCase{"as_chosen", BE_MP3_MODE_STEREO, 44100, 128, 44100, 128},
+                    StreamFormatCase{"bit_rate_beyond_its_rate", BE_MP3_MODE_STEREO, 8000, 320, 8000, 64},
+                    StreamFormatCase{"rate_beyond_its_bit_rate", BE_MP3_MODE_STEREO, 44100, 8, 8000, 8},
+                    StreamFormatCase{"mono_mpeg2_ceiling", BE_MP3_MODE_MONO, 22050, 320, 22050, 160}),
+    CaseName<StreamFormatCase>);
 
 TEST_F(LameEncTest, RefusesChunksItCannotEncodeFaithfully)
 {
