@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -34,6 +35,7 @@ struct LameEntries {
     BECLOSESTREAM beCloseStream = nullptr;
     BEWRITEVBRHEADER beWriteVBRHeader = nullptr;
     BEWRITEINFOTAG beWriteInfoTag = nullptr;  // optional
+    BESTREAMFORMAT beStreamFormat = nullptr;  // optional
 
     bool HasRequired() const
     {
@@ -56,7 +58,39 @@ LameEntries ResolveEntries(void* module)
     Resolve(module, "beCloseStream", entries.beCloseStream);
     Resolve(module, "beWriteVBRHeader", entries.beWriteVBRHeader);
     Resolve(module, "beWriteInfoTag", entries.beWriteInfoTag);
+    Resolve(module, "beStreamFormat", entries.beStreamFormat);
     return entries;
+}
+
+// The record the encoder is opened with for `sampleRate` Hz audio in `channels` at `bitrateKbps`.
+BE_CONFIG EncoderConfig(std::uint32_t sampleRate, std::uint32_t channels, int bitrateKbps)
+{
+    BE_CONFIG config{};
+    config.dwConfig = BE_CONFIG_LAME;
+    config.dwStructVersion = CURRENT_STRUCT_VERSION;
+    config.dwStructSize = CURRENT_STRUCT_SIZE;
+    config.dwSampleRate = sampleRate;
+    config.dwReSampleRate = 0;
+    config.nMode = channels == 1 ? BE_MP3_MODE_MONO : BE_MP3_MODE_STEREO;
+    config.dwBitrate = static_cast<std::uint32_t>(bitrateKbps);
+    config.nPreset = LQP_NOPRESET;
+    config.dwMpegVersion = MPEG1;
+    config.bWriteVBRHeader = 1;
+    config.bEnableVBR = 0;
+    config.bNoRes = 1;
+    const auto quality = static_cast<std::uint16_t>(g_encoderSettings.LameQuality);
+    config.nQuality = static_cast<std::uint16_t>((255 - quality) * 256 + quality);
+    return config;
+}
+
+// The rate and bit rate an open stream's MP3 gets, when the module tells.
+std::optional<Mp3StreamFormat> StreamFormatOf(const LameEntries& lame, HBE_STREAM stream)
+{
+    std::uint32_t sampleRate = 0;
+    std::uint32_t bitrate = 0;
+    if (!lame.beStreamFormat || lame.beStreamFormat(stream, &sampleRate, &bitrate) != BE_ERR_SUCCESSFUL)
+        return std::nullopt;
+    return Mp3StreamFormat{sampleRate, bitrate};
 }
 
 struct FileCloser {
@@ -94,6 +128,25 @@ float Percent(std::uint64_t done, std::uint64_t total)
 void SetEncoderModuleName(std::string fileName)
 {
     EncoderModuleName() = std::move(fileName);
+}
+
+std::optional<Mp3StreamFormat> PredictStreamFormat(std::uint32_t sampleRate, std::uint32_t channels, int bitrateKbps)
+{
+    void* module = platform::LoadModule(EncoderModuleName().c_str());
+    if (!module)
+        return std::nullopt;
+    const LameEntries lame = ResolveEntries(module);
+    if (!lame.HasRequired())
+        return std::nullopt;
+    const BE_CONFIG config = EncoderConfig(sampleRate, channels, bitrateKbps);
+    std::uint32_t chunkSamples = 0;
+    std::uint32_t bufferSize = 0;
+    HBE_STREAM stream = 0;
+    std::optional<Mp3StreamFormat> format;
+    if (lame.beInitStream(&config, &chunkSamples, &bufferSize, &stream) == BE_ERR_SUCCESSFUL)
+        format = StreamFormatOf(lame, stream);
+    lame.beCloseStream(stream);
+    return format;
 }
 
 bool ProgressReportDue(std::uint32_t now, std::uint32_t lastReport)
@@ -136,21 +189,7 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
         return 0;
     }
 
-    BE_CONFIG config{};
-    config.dwConfig = BE_CONFIG_LAME;
-    config.dwStructVersion = CURRENT_STRUCT_VERSION;
-    config.dwStructSize = CURRENT_STRUCT_SIZE;
-    config.dwSampleRate = m_nTargetRate;
-    config.dwReSampleRate = 0;
-    config.nMode = m_nTargetChannels == 1 ? BE_MP3_MODE_MONO : BE_MP3_MODE_STEREO;
-    config.dwBitrate = static_cast<std::uint32_t>(BitrateKbps());
-    config.nPreset = LQP_NOPRESET;
-    config.dwMpegVersion = MPEG1;
-    config.bWriteVBRHeader = 1;
-    config.bEnableVBR = 0;
-    config.bNoRes = 1;
-    const auto quality = static_cast<std::uint16_t>(g_encoderSettings.LameQuality);
-    config.nQuality = static_cast<std::uint16_t>((255 - quality) * 256 + quality);
+    const BE_CONFIG config = EncoderConfig(m_nTargetRate, m_nTargetChannels, BitrateKbps());
 
     File file;
     {
@@ -170,6 +209,15 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
         lame.beCloseStream(stream);
         return 0;
     }
+    // The record stays as chosen; the log says what the MP3 really gets where the encoder differs.
+    if (const auto real = StreamFormatOf(lame, stream);
+        real && (real->sampleRate != config.dwSampleRate || real->bitrateKbps != config.dwBitrate))
+        pipeline.PostLog(QStringLiteral("The MP3 gets %1 Hz at %2 kbit/s instead of the chosen %3 Hz at %4 kbit/s")
+                             .arg(real->sampleRate)
+                             .arg(real->bitrateKbps)
+                             .arg(config.dwSampleRate)
+                             .arg(config.dwBitrate),
+                         kLogWarning);
 
     const bool stereo = m_nTargetChannels != 1;
     std::vector<std::uint8_t> mp3(bufferSize);

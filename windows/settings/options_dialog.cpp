@@ -1,5 +1,7 @@
 #include "windows/settings/options_dialog.h"
 
+#include "core/engine/mp3_encoder.h"
+
 #include "core/settings/encoder_settings.h"
 #include "ui/folder_dialog.h"
 
@@ -16,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -84,6 +87,10 @@ COption::COption(QWidget* parent, std::function<void()> showSettingsSummary)
     m_cmbBits->setObjectName(QStringLiteral("bitsList"));
     auto* note = new QLabel(QStringLiteral("NOTE: The Bitrate is Estimated  for Stereo 44100 Hz."), group);
     note->setObjectName(QStringLiteral("note"));
+    m_pFormatNote = new QLabel(group);
+    m_pFormatNote->setObjectName(QStringLiteral("formatNote"));
+    m_pFormatNote->setWordWrap(true);
+    m_pFormatNote->hide();
     m_pFreqCaption->setBuddy(m_cmbFreq);
     channelCaption->setBuddy(m_cmbChannel);
     m_pBitsCaption->setBuddy(m_cmbBits);
@@ -120,6 +127,7 @@ COption::COption(QWidget* parent, std::function<void()> showSettingsSummary)
     rows->addWidget(m_pBitsCaption, 2, 0);
     rows->addWidget(m_cmbBits, 2, 1);
     rows->addWidget(note, 3, 0, 1, 2);
+    rows->addWidget(m_pFormatNote, 4, 0, 1, 2);
     rows->setColumnStretch(1, 1);
     // How the batch runs, under the encoder's settings.
     auto* batchRows = new QGridLayout;
@@ -151,6 +159,8 @@ COption::COption(QWidget* parent, std::function<void()> showSettingsSummary)
 
     connect(m_pBrowse, &QPushButton::clicked, this, &COption::OnBrowse);
     connect(m_pReset, &QPushButton::clicked, this, &COption::OnReset);
+    for (QComboBox* list : {m_cmbFreq, m_cmbChannel, m_cmbBits})
+        connect(list, &QComboBox::currentIndexChanged, this, &COption::ShowFormatNote);
     connect(m_pOk, &QPushButton::clicked, this, &COption::accept);
     connect(m_pCancel, &QPushButton::clicked, this, &COption::reject);
 
@@ -182,8 +192,30 @@ void COption::OnInitDialog()
     m_cmbFreq->setCurrentIndex(s.Freq);
     m_cmbChannel->setCurrentIndex(s.LameChannel);
     m_cmbBits->setCurrentIndex(s.LameBits);
+    ShowFormatNote();
     m_cmbOnFailure->setCurrentIndex(s.KeepGoing);
     m_cmbFilesAtOnce->setCurrentIndex(s.FilesAtOnce);
+}
+
+void COption::ShowFormatNote()
+{
+    const int freq = m_cmbFreq->currentIndex();
+    const int bits = m_cmbBits->currentIndex();
+    std::optional<Mp3StreamFormat> real;
+    if (freq > 0 && freq < static_cast<int>(kSampleRates.size()) && bits >= 0 &&
+        bits < static_cast<int>(kBitrates.size())) {
+        // An automatic channel mode is taken as stereo, as the bit rate's note says.
+        const std::uint32_t channels = m_cmbChannel->currentIndex() == 1 ? 1 : 2;
+        real = PredictStreamFormat(kSampleRates[static_cast<std::size_t>(freq)], channels,
+                                   kBitrates[static_cast<std::size_t>(bits)]);
+    }
+    const bool bDiffers = real && (real->sampleRate != kSampleRates[static_cast<std::size_t>(freq)] ||
+                                   static_cast<int>(real->bitrateKbps) != kBitrates[static_cast<std::size_t>(bits)]);
+    if (bDiffers)
+        m_pFormatNote->setText(QStringLiteral("With these choices the MP3 files get %1 Hz at %2 kbit/s.")
+                                   .arg(real->sampleRate)
+                                   .arg(real->bitrateKbps));
+    m_pFormatNote->setVisible(bDiffers);
 }
 
 void COption::OnBrowse()

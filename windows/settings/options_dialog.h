@@ -27,6 +27,9 @@ private:
     void OnInitDialog();
     void OnBrowse();
     void OnReset();
+    // Under the lists: the rate and bit rate the MP3 files will really get, where the encoder cannot give the
+    // chosen pair; hidden otherwise, and for an automatic frequency, which depends on each source.
+    void ShowFormatNote();
 
     std::function<void()> m_showSettingsSummary;
     QLineEdit* m_pFolderEdit;
@@ -36,6 +39,7 @@ private:
     QComboBox* m_cmbFreq;
     QComboBox* m_cmbChannel;
     QComboBox* m_cmbBits;
+    QLabel* m_pFormatNote;
     QComboBox* m_cmbOnFailure;  // stop the batch at a failed file, or go on with the others
     QComboBox* m_cmbFilesAtOnce;  // Automatic, then 1 to kMostFilesAtOnce
     QPushButton* m_pReset;

@@ -475,6 +475,21 @@ TEST_F(BatchDriver, WithoutTheInfoTagEntryTheTagIsWrittenByPath)
     EXPECT_EQ(DecodeMp3(OutPath(QStringLiteral("t.mp3"))).Frames(), 22050);
 }
 
+// 8000 Hz at 320 kbit/s is kept as chosen in the encoder's record, but the MP3 gets 64 kbit/s: the file's
+// block says so, and the file converts with a warning.
+TEST_F(BatchDriver, AnMp3OtherThanChosenIsNamedInTheLog)
+{
+    g_encoderSettings.Freq = 1;  // 8000 Hz
+    g_encoderSettings.LameBits = 16;  // 320 kbit/s
+    Run({TaskFor(ShortSource(QStringLiteral("a.wav")))});
+    EXPECT_TRUE(LogTexts().contains(
+        QStringLiteral("The MP3 gets 8000 Hz at 64 kbit/s instead of the chosen 8000 Hz at 320 kbit/s")))
+        << LogTexts().join(u'\n').toStdString();
+    const std::vector<FileResult> results = m_state.Results();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].m_outcome, FileOutcome::ConvertedWithWarning);
+}
+
 TEST_F(BatchDriver, OutputThatCannotBeCreatedIsAnError)
 {
     // The output folder's place is taken by a file.

@@ -29,6 +29,7 @@ protected:
     {
         CreateSampleRings();
         g_encoderSettings = EncoderSettings{};
+        g_encoderSettings.LameBits = 7;  // 64 kbit/s, the most an 8000 Hz MP3 carries
         m_state.m_bRunning.Set(true);
     }
     ~ManyChannelSource() override { DestroySampleRings(); }

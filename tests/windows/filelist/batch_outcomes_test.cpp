@@ -28,6 +28,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kBatchTimeoutMs = 60000;
+constexpr int kRate = 44100;
 
 }  // namespace
 
@@ -76,14 +77,15 @@ private slots:
         g_encoderSettings.DesDir = m_fx.Path(u"out"_s) + u'/';
         g_encoderSettings.KeepGoing = keepGoing ? 1 : 0;
 
-        WriteToneFile(m_fx.Path(u"a_good.wav"_s), 8000, {{440, 0.5}}, 1.0);
-        WriteToneFile(m_fx.Path(u"b_gone.wav"_s), 8000, {{440, 0.5}}, 1.0);
+        // 44.1 kHz, where the default 128 kbit/s is what the MP3 gets.
+        WriteToneFile(m_fx.Path(u"a_good.wav"_s), kRate, {{440, 0.5}}, 1.0);
+        WriteToneFile(m_fx.Path(u"b_gone.wav"_s), kRate, {{440, 0.5}}, 1.0);
         QFile(m_fx.Path(u"c_empty.wav"_s)).open(QIODevice::WriteOnly);
         WriteBytes(u"d_not_audio.wav"_s, "this is no sound at all");
-        WriteToneFile(m_fx.Path(u"e_cut_header.wav"_s), 8000, {{440, 0.5}}, 1.0);
+        WriteToneFile(m_fx.Path(u"e_cut_header.wav"_s), kRate, {{440, 0.5}}, 1.0);
         QVERIFY(QFile::resize(m_fx.Path(u"e_cut_header.wav"_s), 20));
-        WriteToneFile(m_fx.Path(u"f_shrinks.wav"_s), 8000, {{440, 0.5}}, 3.0);
-        WriteToneFile(m_fx.Path(u"g_longer.wav"_s), 8000, {{440, 0.5}}, 1.0);
+        WriteToneFile(m_fx.Path(u"f_shrinks.wav"_s), kRate, {{440, 0.5}}, 3.0);
+        WriteToneFile(m_fx.Path(u"g_longer.wav"_s), kRate, {{440, 0.5}}, 1.0);
         QStringList paths;
         for (const QString& name : QDir(m_fx.Path(QString())).entryList({u"*.wav"_s}, QDir::Files, QDir::Name))
             paths << m_fx.Path(name);
@@ -106,8 +108,8 @@ private slots:
         // Changed after listing: one file gone, one replaced by a longer one; one shrinks once the reader has
         // opened it.
         QVERIFY(QFile::remove(m_fx.Path(u"b_gone.wav"_s)));
-        WriteToneFile(m_fx.Path(u"g_longer.wav"_s), 8000, {{440, 0.5}}, 2.0);
-        const qint64 shrunkSize = QFileInfo(m_fx.Path(u"f_shrinks.wav"_s)).size() - 2 * 8000 * 2;
+        WriteToneFile(m_fx.Path(u"g_longer.wav"_s), kRate, {{440, 0.5}}, 2.0);
+        const qint64 shrunkSize = QFileInfo(m_fx.Path(u"f_shrinks.wav"_s)).size() - 2 * kRate * 2;
         QStringList log;
         m_fx.Window().runBatch = [&](CConvProg& progress) {
             progress.afterSourceOpened = [shrinking = m_fx.Path(u"f_shrinks.wav"_s), shrunkSize](const QString& path) {

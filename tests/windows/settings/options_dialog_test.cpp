@@ -207,6 +207,30 @@ private slots:
         QCOMPARE(SettingsSummaryText(), summary);
     }
 
+    // A pair the encoder cannot give is shown as it will really come out, under the lists.
+    void aPairTheEncoderCannotGiveIsNoted_data()
+    {
+        QTest::addColumn<int>("freq");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QString>("note");  // empty: no note shows
+        QTest::newRow("8000 Hz, 320 kbit/s") << 1 << 16 << u"With these choices the MP3 files get 8000 Hz at 64 kbit/s."_s;
+        QTest::newRow("44100 Hz, 128 kbit/s") << 8 << 11 << QString();
+        QTest::newRow("automatic, 320 kbit/s") << 0 << 16 << QString();
+    }
+    void aPairTheEncoderCannotGiveIsNoted()
+    {
+        QFETCH(int, freq);
+        QFETCH(int, bits);
+        QFETCH(QString, note);
+        OpenDialog();
+        ChooseByKeys(List("freqList"), freq);
+        ChooseByKeys(List("bitsList"), bits);
+        const auto* label = m_dlg->findChild<QLabel*>(u"formatNote"_s);
+        QCOMPARE(label->isVisible(), !note.isEmpty());
+        if (!note.isEmpty())
+            QCOMPARE(label->text(), note);
+    }
+
     void goingOnPastAFailureIsTakenOnOk()
     {
         OpenDialog();
