@@ -16,7 +16,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -253,7 +252,7 @@ private:
             bOutputStays = ConvertFile(pipeline, task);
         else
             pipeline.Fail(QStringLiteral("Error creating file %1: %2")
-                              .arg(task.m_strDest, QString::fromLocal8Bit(std::strerror(file.nCreateError))));
+                              .arg(task.m_strDest, qt_error_string(file.nCreateError)));
 
         // Taken before the status line, which is no reason of its own.
         const FileResult result = ResultOf(pipeline, task, bOutputStays);

@@ -15,7 +15,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -111,12 +110,6 @@ File OpenOutputFile(const QString& path)
     return file;
 }
 
-// The system's words for an errno value, as the C library gives them.
-QString SystemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 float Percent(std::uint64_t done, std::uint64_t total)
 {
     // Nothing to do is all done; it keeps the percentage finite.
@@ -197,7 +190,7 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
         file = OpenOutputFile(m_strDest);
     }
     if (!file) {
-        pipeline.Fail(QStringLiteral("Error creating file %1: %2").arg(m_strDest, SystemReason(errno)));
+        pipeline.Fail(QStringLiteral("Error creating file %1: %2").arg(m_strDest, qt_error_string(errno)));
         return 0;
     }
 
@@ -233,7 +226,7 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
     bool bWriteFailed = false;
     const auto writeFailed = [&](int error) {
         if (!bWriteFailed)
-            pipeline.Fail(error != 0 ? QStringLiteral("Output file write error: %1").arg(SystemReason(error))
+            pipeline.Fail(error != 0 ? QStringLiteral("Output file write error: %1").arg(qt_error_string(error))
                                      : QStringLiteral("Output file write error"));
         bWriteFailed = true;
     };

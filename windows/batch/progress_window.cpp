@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -495,8 +496,7 @@ void CConvProg::OnProgress(float filePercent, float batchPercent, bool bFinal)
         if (!ShowFilesInFlight(filePercent))
             return;
     } else {
-        m_fileClock = {m_dwFileStartTick.load(std::memory_order_relaxed),
-                       m_fFileSecondsDone.load(std::memory_order_relaxed)};
+        m_fileClock = FirstPipelineClock();
     }
     static unsigned counter = 0;
     ++counter;
@@ -511,6 +511,11 @@ void CConvProg::OnProgress(float filePercent, float batchPercent, bool bFinal)
     // clocks and speeds of its start behind.
     if (counter % 10 == 0 || bFinal)
         RefreshClocks(filePercent, batchPercent, bFinal);
+}
+
+CConvProg::FileClock CConvProg::FirstPipelineClock() const
+{
+    return {m_dwFileStartTick.load(std::memory_order_relaxed), m_fFileSecondsDone.load(std::memory_order_relaxed)};
 }
 
 void CConvProg::AddInFlightList()
@@ -538,7 +543,7 @@ bool CConvProg::ShowFilesInFlight(float& filePercent)
     for (std::size_t line = 0; line + 1 < files.size(); ++line) {
         const FileInFlight& file = files[line + 1];
         const QString text =
-            QStringLiteral("%1  %2").arg(file.source.mid(file.source.lastIndexOf(u'/') + 1), Percent(file.Percent()));
+            QStringLiteral("%1  %2").arg(QFileInfo(file.source).fileName(), Percent(file.Percent()));
         if (static_cast<int>(line) < m_lstInFlight->count())
             m_lstInFlight->item(static_cast<int>(line))->setText(text);
         else
@@ -594,8 +599,7 @@ void CConvProg::OnDone()
     if (m_lstInFlight)
         m_lstInFlight->clear();
     else
-        m_fileClock = {m_dwFileStartTick.load(std::memory_order_relaxed),
-                       m_fFileSecondsDone.load(std::memory_order_relaxed)};
+        m_fileClock = FirstPipelineClock();
     // At 100 % both remaining times come out as "00:00:00".
     RefreshClocks(100, 100, true);
     m_pPause->setEnabled(true);

@@ -134,6 +134,8 @@ private:
         float secondsDone = 0;
     };
     FileClock m_fileClock;
+    // The batch's first pipeline's file: the only one while one file converts at a time.
+    FileClock FirstPipelineClock() const;
     std::size_t m_nShownTask = 0;  // with several files at once, the task the title names, counted from 1
     bool m_bStarted = false;
     // Set as the window first shows, before the batch starts, and read by its workers from then on.

@@ -1,19 +1,12 @@
 #include "windows/filelist/row_status.h"
 
-namespace {
-
-QString FileNameOf(const QString& path)
-{
-    return path.mid(path.lastIndexOf(u'/') + 1);
-}
-
-}  // namespace
+#include <QFileInfo>
 
 RowStatus StatusOfResult(const FileResult& result)
 {
     switch (result.m_outcome) {
     case FileOutcome::Converted:
-        return {QStringLiteral("Converted: %1").arg(FileNameOf(result.m_strDest)),
+        return {QStringLiteral("Converted: %1").arg(QFileInfo(result.m_strDest).fileName()),
                 QStringLiteral("Converted into %1").arg(result.m_strDest), QStyle::SP_DialogApplyButton};
     case FileOutcome::ConvertedWithWarning:
         return {QStringLiteral("Converted with a warning: %1").arg(result.m_strReason),
@@ -31,7 +24,7 @@ RowStatus StatusOfResult(const FileResult& result)
         QString tip = QStringLiteral("Cancelled; the part converted so far stays, tagged, in %1").arg(result.m_strDest);
         if (!result.m_strReason.isEmpty())
             tip += QStringLiteral(" (%1)").arg(result.m_strReason);
-        return {QStringLiteral("Cancelled, part kept: %1").arg(FileNameOf(result.m_strDest)), tip,
+        return {QStringLiteral("Cancelled, part kept: %1").arg(QFileInfo(result.m_strDest).fileName()), tip,
                 QStyle::SP_BrowserStop};
     }
     case FileOutcome::NotStarted: break;
