@@ -62,7 +62,9 @@ bool ReadHeader(const QString& path, FileItemInfo& info, QString& sndfileReason)
     if (descriptor < 0)
         return false;
     SF_INFO header{};
-    SNDFILE* file = sf_open_fd(descriptor, SFM_READ, &header, SF_FALSE);
+    // libsndfile owns the descriptor from here: its 1.2 releases close it when the open fails, whatever the
+    // caller asked, so closing it here too would close whatever another thread opened under that number.
+    SNDFILE* file = sf_open_fd(descriptor, SFM_READ, &header, SF_TRUE);
     if (file) {
         info.m_nChannels = static_cast<std::uint32_t>(header.channels);
         info.m_nSampleRate = static_cast<std::uint32_t>(header.samplerate);
@@ -72,7 +74,6 @@ bool ReadHeader(const QString& path, FileItemInfo& info, QString& sndfileReason)
     } else {
         sndfileReason = QString::fromUtf8(sf_strerror(nullptr));
     }
-    ::close(descriptor);
     return file != nullptr;
 }
 
