@@ -1,6 +1,7 @@
 #include "core/batch/log_format.h"
 
 #include <atomic>
+#include <cmath>
 #include <ctime>
 
 QString NextLogNumberText()
@@ -22,4 +23,9 @@ QString FormatHms(std::int64_t seconds)
 {
     return QString::asprintf("%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
                              static_cast<long long>(seconds % 3600 / 60), static_cast<long long>(seconds % 60));
+}
+
+QString FormatPercent(float percent)
+{
+    return QString::asprintf("%5.2f%%", std::floor(static_cast<double>(percent) * 100) / 100);
 }

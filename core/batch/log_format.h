@@ -12,3 +12,6 @@ QString LogTimeText();
 
 // Hours (not limited to two digits), minutes and seconds, "%02d:%02d:%02d".
 QString FormatHms(std::int64_t seconds);
+
+// A percentage with two decimals, "%5.2f%%", cut rather than rounded: "100.00%" is shown only when all is done.
+QString FormatPercent(float percent);

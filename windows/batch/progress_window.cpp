@@ -243,11 +243,6 @@ void AddValueRow(CResizeDlg* dialog, const QString& group, const QString& row, i
     }
 }
 
-QString Percent(float percent)
-{
-    return QString::asprintf("%5.2f%%", static_cast<double>(percent));
-}
-
 QString Speed(float seconds, float elapsed)
 {
     return QString::asprintf(" %5.2fx", static_cast<double>(seconds / elapsed));
@@ -502,8 +497,8 @@ void CConvProg::OnProgress(float filePercent, float batchPercent, bool bFinal)
     ++counter;
     filePercent = std::min(filePercent, 100.0f);
     batchPercent = std::min(batchPercent, 100.0f);
-    m_pFilePercent->SetValue(Percent(filePercent));
-    m_pBatchPercent->SetValue(Percent(batchPercent));
+    m_pFilePercent->SetValue(FormatPercent(filePercent));
+    m_pBatchPercent->SetValue(FormatPercent(batchPercent));
     m_prgBatch->setValue(static_cast<int>(batchPercent));
     m_prgFile->setValue(static_cast<int>(filePercent));
     m_launcherProgress.Show(batchPercent / 100.0);
@@ -543,7 +538,7 @@ bool CConvProg::ShowFilesInFlight(float& filePercent)
     for (std::size_t line = 0; line + 1 < files.size(); ++line) {
         const FileInFlight& file = files[line + 1];
         const QString text =
-            QStringLiteral("%1  %2").arg(QFileInfo(file.source).fileName(), Percent(file.Percent()));
+            QStringLiteral("%1  %2").arg(QFileInfo(file.source).fileName(), FormatPercent(file.Percent()));
         if (static_cast<int>(line) < m_lstInFlight->count())
             m_lstInFlight->item(static_cast<int>(line))->setText(text);
         else

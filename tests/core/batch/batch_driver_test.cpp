@@ -117,14 +117,19 @@ TEST_F(BatchDriver, ThreeTasksLogThreeBlocksAndTheTotal)
     EXPECT_FLOAT_EQ(fileEnds[2], 100.0f);
 }
 
-// Resampled files of odd lengths: the expected counts are the frames the rate changer writes, so that each
-// file ends at exactly 100 and the batch too, never beyond.
-TEST_F(BatchDriver, ResampledBatchEndsAtExactlyOneHundred)
+// Resampled files of odd lengths, two of them replaced after they were listed (by a longer and by a shorter
+// one): the expected counts are the frames the rate changer writes for the files as opened, so that each file
+// ends at exactly 100 and the batch too, never beyond and never before its last file.
+TEST_F(BatchDriver, ResampledAndReplacedFilesEndAtExactlyOneHundred)
 {
+    const auto source = [this](double listed, double seconds) {
+        return Source(QStringLiteral("%1.wav").arg(listed), 48000, {{1000, 0.5}, {1000, 0.5}}, seconds);
+    };
     std::vector<CConversionTask> tasks;
     for (const double seconds : {1.37, 0.5113, 0.931})
-        tasks.push_back(
-            TaskFor(Source(QStringLiteral("%1.wav").arg(seconds), 48000, {{1000, 0.5}, {1000, 0.5}}, seconds)));
+        tasks.push_back(TaskFor(source(seconds, seconds)));
+    source(0.5113, 2.9);
+    source(0.931, 0.4);
     Run(tasks);
 
     std::vector<float> fileEnds;
@@ -137,6 +142,7 @@ TEST_F(BatchDriver, ResampledBatchEndsAtExactlyOneHundred)
         }
     }
     ASSERT_EQ(fileEnds.size(), 3u);
+    EXPECT_LT(fileEnds[1], 100.0f);
     EXPECT_EQ(fileEnds.back(), 100.0f);
 }
 
