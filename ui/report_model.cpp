@@ -1,9 +1,8 @@
 #include "ui/report_model.h"
+#include "ui/theme_colors.h"
 
 #include <QColor>
 
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -30,35 +29,6 @@ bool IsImage(const QList<QIcon>* pImages, int image)
 QVariant IconAt(const QList<QIcon>* pImages, int image)
 {
     return IsImage(pImages, image) ? QVariant(pImages->at(image)) : QVariant();
-}
-
-// Relative luminance as the contrast rules for text on screen define it: 0 for black, 1 for white.
-double Luminance(const QColor& color)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b)
-{
-    // By value: std::minmax would hand back references to the two temporaries.
-    const double first = Luminance(a);
-    const double second = Luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
-// The desktop's text colour where it reads well on the field (the contrast body text needs), else black or
-// white, whichever reads better: a dark theme's light text must not land on the list's light bands.
-QColor ReadableOn(const QColor& field, const QColor& desktopText)
-{
-    constexpr double kReadableContrast = 4.5;
-    if (Contrast(desktopText, field) >= kReadableContrast)
-        return desktopText;
-    const QColor black(Qt::black);
-    const QColor white(Qt::white);
-    return Contrast(black, field) >= Contrast(white, field) ? black : white;
 }
 
 template <class T>
@@ -101,10 +71,7 @@ QVariant CReportModel::data(const QModelIndex& index, int role) const
         return tip.isEmpty() ? QVariant() : tip;
     }
     case Qt::ForegroundRole: return TextColor(row.rowData, column);
-    case Qt::BackgroundRole: {
-        const ReportColor background = row.rowData.bkColors[column];
-        return background == kReportDefaultColor ? m_systemBackground : ToQColor(background);
-    }
+    case Qt::BackgroundRole: return FieldColor(row.rowData, column);
     case Qt::TextAlignmentRole: return QVariant::fromValue(AlignmentOf(m_columns[column].format));
     default: return {};
     }
@@ -125,13 +92,20 @@ QVariant CReportModel::headerData(int section, Qt::Orientation orientation, int 
     }
 }
 
+QColor CReportModel::FieldColor(const RowData& rowData, std::size_t column) const
+{
+    const ReportColor background = rowData.bkColors[column];
+    return background == kReportDefaultColor ? m_systemBackground : FieldOn(ToQColor(background), m_systemBackground);
+}
+
 QColor CReportModel::TextColor(const RowData& rowData, std::size_t column) const
 {
     const ReportColor text = rowData.textColors[column];
     if (text != kReportDefaultColor)
-        return ToQColor(text);
-    const ReportColor background = rowData.bkColors[column];
-    return background == kReportDefaultColor ? m_systemText : ReadableOn(ToQColor(background), m_systemText);
+        return TextOn(ToQColor(text), FieldColor(rowData, column));
+    if (rowData.bkColors[column] == kReportDefaultColor)
+        return m_systemText;
+    return ReadableOn(FieldColor(rowData, column), m_systemText);
 }
 
 void CReportModel::SetSystemColors(const QColor& text, const QColor& background)

@@ -82,6 +82,8 @@ private:
     // Puts the rows in the order of their new positions and moves the persistent indexes with them.
     void ApplyPermutation(int first, const std::vector<int>& newRowOf);
 
+    // A cell's colours as drawn: the stored ones carried onto the list's palette.
+    QColor FieldColor(const RowData& rowData, std::size_t column) const;
     QColor TextColor(const RowData& rowData, std::size_t column) const;
 
     std::vector<ReportColumn> m_columns;

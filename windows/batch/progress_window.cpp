@@ -5,6 +5,7 @@
 #include "core/batch/log_format.h"
 #include "core/platform/tick.h"
 #include "core/settings/encoder_settings.h"
+#include "ui/theme_colors.h"
 #include "windows/desktop/batch_notifier.h"
 
 #include <QAbstractTableModel>
@@ -43,7 +44,8 @@ public:
         int nLevel;
     };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    // The rows' colours follow `owner`'s palette.
+    explicit CLogModel(QWidget* owner) : QAbstractTableModel(owner), m_pOwner(owner) {}
 
     int rowCount(const QModelIndex& parent = {}) const override
     {
@@ -63,8 +65,8 @@ public:
         case Qt::UserRole: return line.nLevel;
         case Qt::TextAlignmentRole:
             return index.column() == 1 || index.column() == 2 ? QVariant(Qt::AlignCenter) : QVariant();
-        case Qt::BackgroundRole: return index.row() % 2 == 1 ? QColor(243, 245, 252) : QColor(Qt::white);
-        case Qt::ForegroundRole: return LevelColour(line.nLevel);
+        case Qt::BackgroundRole: return Field(index.row());
+        case Qt::ForegroundRole: return TextOn(LevelColour(line.nLevel), Field(index.row()));
         default: return {};
         }
     }
@@ -98,8 +100,14 @@ public:
     }
 
 private:
-    // The rows' backgrounds are fixed light colours, so their text colour is fixed too, dark themes or not:
-    // the levels' own colours, and black for any other level.
+    // Light-blue and white bands on a light theme; their like on a dark one.
+    QColor Field(int row) const
+    {
+        return FieldOn(row % 2 == 1 ? QColor(243, 245, 252) : QColor(Qt::white),
+                       m_pOwner->palette().color(QPalette::Base));
+    }
+
+    // The levels' own colours, and black for any other level, as drawn on the light bands.
     static QColor LevelColour(int level)
     {
         switch (static_cast<std::int16_t>(level)) {
@@ -110,6 +118,7 @@ private:
         }
     }
 
+    const QWidget* m_pOwner;
     std::deque<Line> m_lines;
 };
 

@@ -360,7 +360,7 @@ private slots:
         QApplication::setPalette(DarkPalette());
         const auto restore = qScopeGuard([&light] { QApplication::setPalette(light); });
         RunOneShortFile();
-        // Two lines, so that the level is seen on a tinted and on a white row.
+        // Two lines, so that the level is seen on both bands.
         for (int line = 0; line < 2; ++line)
             m_dlg->AddLogLine(QStringLiteral("WWW mmm %1").arg(line), level);
         QAbstractItemView* log = LogView();
@@ -372,6 +372,7 @@ private slots:
                 const double contrast = TextContrast(shown, cell);
                 QVERIFY2(contrast >= 3.0,
                          qPrintable(QStringLiteral("row %1 column %2: %3").arg(row).arg(column).arg(contrast)));
+                QCOMPARE_LT(FieldColour(shown, cell).lightness(), 128);
             }
         }
     }

@@ -132,14 +132,16 @@ private slots:
     void rowsReadOnADarkDesktop_data()
     {
         QTest::addColumn<int>("row");
-        QTest::newRow("white band") << 0;
-        QTest::newRow("blue band") << 1;
-        QTest::newRow("selected row") << 2;
-        QTest::newRow("unreadable file, pink") << 3;
+        QTest::addColumn<bool>("band");  // a field the list colours itself, as against the theme's selection
+        QTest::newRow("white band") << 0 << true;
+        QTest::newRow("blue band") << 1 << true;
+        QTest::newRow("selected row") << 2 << false;
+        QTest::newRow("unreadable file, pink") << 3 << true;
     }
     void rowsReadOnADarkDesktop()
     {
         QFETCH(int, row);
+        QFETCH(bool, band);
         const QPalette desktop = QApplication::palette();
         const auto restore = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
         QApplication::setPalette(DarkPalette());
@@ -150,8 +152,12 @@ private slots:
 
         CReportCtrl& list = m_fx.List();
         const QRect path = list.visualRect(list.model()->index(row, kColPath));
-        const double contrast = TextContrast(list.viewport()->grab().toImage(), path.adjusted(1, 1, -1, -1));
+        const QImage shown = list.viewport()->grab().toImage();
+        const double contrast = TextContrast(shown, path.adjusted(1, 1, -1, -1));
         QVERIFY2(contrast >= 3.0, qPrintable(u"text at a contrast of %1 to its field"_s.arg(contrast)));
+        // In keeping with the theme: no light band inside the dark window.
+        if (band)
+            QCOMPARE_LT(FieldColour(shown, path.adjusted(1, 1, -1, -1)).lightness(), 128);
     }
 
     // Cancel while the loader hangs in a file's read: the load ends in the window at once, the rows added so
