@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QResizeEvent>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -113,6 +114,26 @@ void CResizeDlg::resizeEvent(QResizeEvent* event)
         m_szLastClient = szClient;
     }
     m_pSizeGrip->PlaceInCorner(!isMaximized());
+}
+
+void CResizeDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    const QScreen* pScreen = screen();
+    if (!pScreen || isMaximized() || isFullScreen())
+        return;
+    const QRect available = pScreen->availableGeometry();
+    // The frame the window manager adds is known once it has framed the window; until then it counts as none.
+    const QSize frame = frameGeometry().size() - size();
+    const QSize fitting = size().boundedTo(available.size() - frame);
+    if (fitting != size())
+        resize(fitting);
+    QRect placed = frameGeometry();
+    // Left and top edges win where the frame still does not fit.
+    placed.moveLeft(std::max(std::min(placed.left(), available.right() + 1 - placed.width()), available.left()));
+    placed.moveTop(std::max(std::min(placed.top(), available.bottom() + 1 - placed.height()), available.top()));
+    if (placed.topLeft() != frameGeometry().topLeft())
+        move(placed.topLeft());
 }
 
 bool CResizeDlg::SwallowEnterAndEscape(QKeyEvent* event)

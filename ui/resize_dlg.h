@@ -52,6 +52,8 @@ protected:
     void OnInitDialog();
 
     void resizeEvent(QResizeEvent* event) override;
+    // A window opens inside its screen's available area, however large its design, font or saved placement.
+    void showEvent(QShowEvent* event) override;
 
     WindowPlacementStore m_placementStore;
 

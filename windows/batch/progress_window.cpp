@@ -5,6 +5,7 @@
 #include "core/batch/log_format.h"
 #include "core/platform/tick.h"
 #include "core/settings/encoder_settings.h"
+#include "ui/design_scale.h"
 #include "ui/theme_colors.h"
 #include "windows/desktop/batch_notifier.h"
 
@@ -210,25 +211,25 @@ public:
     }
 };
 
-QLabel* AddLabel(QWidget* parent, const QString& text, int x, int y, int width)
+QLabel* AddLabel(QWidget* parent, const CDesignScale& scale, const QString& text, int x, int y, int width)
 {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(x, y, width, 20);
+    label->setGeometry(scale(x, y, width, 20));
     return label;
 }
 
-CValueLabel* AddValueLabel(QWidget* parent, const QString& spokenCaption, const QString& text, int x, int y, int width,
-                           const QString& name)
+CValueLabel* AddValueLabel(QWidget* parent, const CDesignScale& scale, const QString& spokenCaption,
+                           const QString& text, int x, int y, int width, const QString& name)
 {
     auto* label = new CValueLabel(spokenCaption, text, parent);
-    label->setGeometry(x, y, width, 20);
+    label->setGeometry(scale(x, y, width, 20));
     label->setObjectName(name);
     return label;
 }
 
 // A group's row of captions and values, each kept centred in the row as the window widens. The values are
 // named after the row ("filePercent" … "batchEta") and stored through `values`.
-void AddValueRow(CResizeDlg* dialog, const QString& group, const QString& row, int y,
+void AddValueRow(CResizeDlg* dialog, const CDesignScale& scale, const QString& group, const QString& row, int y,
                  const std::array<CValueLabel**, 4>& values)
 {
     struct Column {
@@ -243,9 +244,10 @@ void AddValueRow(CResizeDlg* dialog, const QString& group, const QString& row, i
     for (std::size_t i = 0; i < values.size(); ++i) {
         const int x = 22 + 150 * static_cast<int>(i);
         const QString caption = QString::fromLatin1(kColumns[i].caption);
-        QLabel* pCaption = AddLabel(dialog, caption, x, y, 56);
-        CValueLabel* pValue = AddValueLabel(dialog, group + u' ' + caption, QString::fromLatin1(kColumns[i].initial),
-                                            x + 56, y, 76, row + QString::fromLatin1(kColumns[i].name));
+        QLabel* pCaption = AddLabel(dialog, scale, caption, x, y, 56);
+        CValueLabel* pValue =
+            AddValueLabel(dialog, scale, group + u' ' + caption, QString::fromLatin1(kColumns[i].initial), x + 56, y,
+                          76, row + QString::fromLatin1(kColumns[i].name));
         dialog->AddAnchor(pCaption, AnchorMode::Centre, AnchorMode::Fixed);
         dialog->AddAnchor(pValue, AnchorMode::Centre, AnchorMode::Fixed);
         *values[i] = pValue;
@@ -262,20 +264,30 @@ QString Speed(float seconds, float elapsed)
 CConvProg::CConvProg(QWidget* parent) : CResizeDlg(parent)
 {
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    resize(640, 480);
+    const QString source = QStringLiteral("Source:");
+    const QString destination = QStringLiteral("Destination:");
+    const CDesignScale scale(fontMetrics(), 16,
+                             {{QStringLiteral("Elapsed:"), 56},
+                              {QStringLiteral("Speed:"), 56},
+                              {destination, 80},
+                              {QStringLiteral("00:00:00"), 76},
+                              {QStringLiteral("100.00%"), 76},
+                              {QStringLiteral("Open Dir"), 66},
+                              {QStringLiteral("Resume"), 66}});
+    resize(scale(640), scale(480));
 
     const QString fileGroupTitle = QStringLiteral("Current Progress");
     const QString batchGroupTitle = QStringLiteral("Overall Progress");
     auto* fileGroup = new QGroupBox(fileGroupTitle, this);
-    fileGroup->setGeometry(10, 8, 620, 88);
+    fileGroup->setGeometry(scale(10, 8, 620, 88));
     auto* batchGroup = new QGroupBox(batchGroupTitle, this);
-    batchGroup->setGeometry(10, 102, 620, 88);
+    batchGroup->setGeometry(scale(10, 102, 620, 88));
     m_prgFile = new QProgressBar(this);
-    m_prgFile->setGeometry(22, 32, 596, 18);
+    m_prgFile->setGeometry(scale(22, 32, 596, 18));
     m_prgFile->setObjectName(QStringLiteral("fileBar"));
     m_prgFile->setAccessibleName(fileGroupTitle);
     m_prgBatch = new QProgressBar(this);
-    m_prgBatch->setGeometry(22, 126, 596, 18);
+    m_prgBatch->setGeometry(scale(22, 126, 596, 18));
     m_prgBatch->setObjectName(QStringLiteral("batchBar"));
     m_prgBatch->setAccessibleName(batchGroupTitle);
     for (QProgressBar* bar : {m_prgFile, m_prgBatch}) {
@@ -284,24 +296,22 @@ CConvProg::CConvProg(QWidget* parent) : CResizeDlg(parent)
         bar->setTextVisible(false);
     }
 
-    AddValueRow(this, fileGroupTitle, QStringLiteral("file"), 60,
+    AddValueRow(this, scale, fileGroupTitle, QStringLiteral("file"), 60,
                 {&m_pFilePercent, &m_pFileSpeed, &m_pFileElapsed, &m_pFileEta});
-    AddValueRow(this, batchGroupTitle, QStringLiteral("batch"), 154,
+    AddValueRow(this, scale, batchGroupTitle, QStringLiteral("batch"), 154,
                 {&m_pBatchPercent, &m_pBatchSpeed, &m_pBatchElapsed, &m_pBatchEta});
     AddAnchor(m_pFilePercent, AnchorMode::Centre, AnchorMode::Fixed, kAnchorKeepBackground);
 
-    const QString source = QStringLiteral("Source:");
-    const QString destination = QStringLiteral("Destination:");
-    AddLabel(this, source, 10, 198, 80);
-    AddLabel(this, destination, 10, 220, 80);
-    m_pSourcePath = AddValueLabel(this, source, QString(), 92, 198, 538, QStringLiteral("sourcePath"));
-    m_pDestPath = AddValueLabel(this, destination, QString(), 92, 220, 538, QStringLiteral("destPath"));
+    AddLabel(this, scale, source, 10, 198, 80);
+    AddLabel(this, scale, destination, 10, 220, 80);
+    m_pSourcePath = AddValueLabel(this, scale, source, QString(), 92, 198, 538, QStringLiteral("sourcePath"));
+    m_pDestPath = AddValueLabel(this, scale, destination, QString(), 92, 220, 538, QStringLiteral("destPath"));
 
     m_pLogModel = new CLogModel(this);
     m_lstLog = new QTableView(this);
     m_lstLog->setObjectName(QStringLiteral("log"));
     m_lstLog->setAccessibleName(QStringLiteral("Log"));
-    m_lstLog->setGeometry(10, 248, 620, 184);
+    m_lstLog->setGeometry(scale(10, 248, 620, 184));
     m_lstLog->setModel(m_pLogModel);
     m_lstLog->setItemDelegate(new CLogDelegate(m_lstLog));
     m_lstLog->setShowGrid(false);
@@ -322,17 +332,17 @@ CConvProg::CConvProg(QWidget* parent) : CResizeDlg(parent)
     header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignCenter);
     m_lstLog->setColumnWidth(0, 0);
-    m_lstLog->setColumnWidth(1, 55);
-    m_lstLog->setColumnWidth(2, 63);
-    m_lstLog->setColumnWidth(3, 500);
+    m_lstLog->setColumnWidth(1, scale(55));
+    m_lstLog->setColumnWidth(2, scale(63));
+    m_lstLog->setColumnWidth(3, scale(500));
     header->setSectionResizeMode(0, QHeaderView::Fixed);
 
     m_pClear = new QPushButton(QStringLiteral("Clear"), this);
-    m_pClear->setGeometry(340, 442, 90, 28);
+    m_pClear->setGeometry(scale(340, 442, 90, 28));
     m_pPause = new QPushButton(QStringLiteral("Pause"), this);
-    m_pPause->setGeometry(440, 442, 90, 28);
+    m_pPause->setGeometry(scale(440, 442, 90, 28));
     m_pCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_pCancel->setGeometry(540, 442, 90, 28);
+    m_pCancel->setGeometry(scale(540, 442, 90, 28));
     for (QPushButton* button : {m_pClear, m_pPause, m_pCancel}) {
         // Enter must not press a button: the window swallows it.
         button->setAutoDefault(false);

@@ -27,13 +27,13 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include <algorithm>
 #include <map>
 
 CNorvDlg* g_pMainDlg = nullptr;
 
 namespace {
 
-constexpr int kStatusBarHeight = 25;
 constexpr int kToolBarIconSize = 48;
 constexpr int kListMargin = 2;
 constexpr int kLayoutTimerMs = 1000;
@@ -51,6 +51,12 @@ constexpr ToolBarButton kToolBarButtons[] = {
     {ID_OPTIONS, ":/icons/options.svg", "Options", "Open the option dialog"},
     {ID_APP_ABOUT, ":/icons/about.svg", "About", "About Quorbel"},
 };
+
+// The status bar's designed 25 pixels, taller with a larger font, so that its panes' texts are never cut.
+int StatusBarHeight(const QWidget& window)
+{
+    return std::max(25, window.fontMetrics().height() + 11);
+}
 
 const char* const kStatusPaneNames[kStatusPaneCount] = {"List totals", "Selection", "Settings"};
 
@@ -120,7 +126,7 @@ CNorvDlg::CNorvDlg(QWidget* parent)
         AddToolBarButton(*commands.at(button.id), button);
     SetTabOrder();
     m_pList->setGeometry(kListMargin, m_pToolBar->height(), width() - 2 * kListMargin,
-                         height() - kStatusBarHeight - m_pToolBar->height());
+                         height() - StatusBarHeight(*this) - m_pToolBar->height());
 
     m_statusTimer.setSingleShot(true);
     connect(&m_statusTimer, &QTimer::timeout, this, &CNorvDlg::ShowListTotals);
@@ -215,7 +221,7 @@ void CNorvDlg::CreateStatusBar()
         label->setAccessibleDescription(QString::fromLatin1(kStatusPaneNames[pane]));
         m_pStatusPanes[pane] = label;
     }
-    m_pStatusBar->setGeometry(0, height() - kStatusBarHeight, width(), kStatusBarHeight);
+    m_pStatusBar->setGeometry(0, height() - StatusBarHeight(*this), width(), StatusBarHeight(*this));
 }
 
 QLabel* CNorvDlg::StatusPane(int pane) const
@@ -225,7 +231,7 @@ QLabel* CNorvDlg::StatusPane(int pane) const
 
 void CNorvDlg::RecalcLayout()
 {
-    m_pStatusBar->setGeometry(0, height() - kStatusBarHeight, width(), kStatusBarHeight);
+    m_pStatusBar->setGeometry(0, height() - StatusBarHeight(*this), width(), StatusBarHeight(*this));
     m_pToolBar->setGeometry(m_pToolBar->x(), m_pToolBar->y(), width() - m_pToolBar->x(), m_pToolBar->height());
     SplitStatusBar();
 }
@@ -236,9 +242,9 @@ void CNorvDlg::SplitStatusBar()
     const int barWidth = m_pStatusBar->width();
     const int firstEnd = static_cast<int>(barWidth * 0.25);
     const int secondEnd = static_cast<int>(barWidth * 0.5);
-    m_pStatusPanes[0]->setGeometry(0, 0, firstEnd, kStatusBarHeight);
-    m_pStatusPanes[1]->setGeometry(firstEnd, 0, secondEnd - firstEnd, kStatusBarHeight);
-    m_pStatusPanes[2]->setGeometry(secondEnd, 0, barWidth - secondEnd, kStatusBarHeight);
+    m_pStatusPanes[0]->setGeometry(0, 0, firstEnd, StatusBarHeight(*this));
+    m_pStatusPanes[1]->setGeometry(firstEnd, 0, secondEnd - firstEnd, StatusBarHeight(*this));
+    m_pStatusPanes[2]->setGeometry(secondEnd, 0, barWidth - secondEnd, StatusBarHeight(*this));
 }
 
 void CNorvDlg::resizeEvent(QResizeEvent* event)

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -222,17 +223,22 @@ void FuzzPlacement(const ProfileInput& input)
     for (const std::int32_t edge :
          {placement.normalLeft, placement.normalTop, placement.normalRight, placement.normalBottom})
         FUZZ_CHECK(edge >= -QWIDGETSIZE_MAX && edge <= 2 * QWIDGETSIZE_MAX);
-    // A rectangle a window can have comes back as it was stored.
+    // A rectangle inside the screen's available area comes back as it was stored; a window restored in its
+    // normal state is never larger than that area, nor outside it.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     if (restored) {
         const WindowPlacement stored = UnpackWindowPlacement(*input.placement);
-        const auto fits = [](std::int64_t nNear, std::int64_t nFar) {
-            return nNear >= -QWIDGETSIZE_MAX && nNear <= nFar && nFar - nNear <= QWIDGETSIZE_MAX &&
-                nFar <= QWIDGETSIZE_MAX;
+        const auto inside = [](std::int64_t nNear, std::int64_t nFar, int low, int high) {
+            return nNear >= low && nNear <= nFar && nFar <= high;
         };
-        if (fits(stored.normalLeft, stored.normalRight) && fits(stored.normalTop, stored.normalBottom))
+        if (inside(stored.normalLeft, stored.normalRight, available.left(), available.right() + 1) &&
+            inside(stored.normalTop, stored.normalBottom, available.top(), available.bottom() + 1))
             FUZZ_CHECK(placement.normalLeft == stored.normalLeft && placement.normalTop == stored.normalTop &&
                        placement.normalRight == stored.normalRight && placement.normalBottom == stored.normalBottom);
     }
+    if (placement.showCmd == kShowNormal)
+        FUZZ_CHECK(placement.normalLeft >= available.left() && placement.normalTop >= available.top() &&
+                   placement.normalRight <= available.right() + 1 && placement.normalBottom <= available.bottom() + 1);
     FUZZ_CHECK(GetProfileInt(kPosition, QString(), -1) == input.restoreMode);
 }
 

@@ -13,12 +13,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFont>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -431,6 +433,46 @@ private slots:
         QCOMPARE(log->rowCount(), 0);
         m_dlg->AddLogLine(QStringLiteral("second"), 2);
         QCOMPARE(log->index(0, 1).data().toString(), QString::asprintf("%03d ", number + 1));
+    }
+
+    // A larger desktop font grows the layout, so that no caption is cut; a window asked to be larger than the
+    // screen (by a saved placement from a larger screen) opens within its available area, its buttons on it.
+    void largeFontsKeepCaptionsWholeAndTheWindowOnTheScreen_data()
+    {
+        QTest::addColumn<double>("fontScale");
+        QTest::addColumn<QSize>("asked");
+        QTest::newRow("desktop font") << 1.0 << QSize();
+        QTest::newRow("larger font") << 1.25 << QSize();
+        QTest::newRow("larger than the screen") << 1.0 << QSize(3000, 2000);
+    }
+    void largeFontsKeepCaptionsWholeAndTheWindowOnTheScreen()
+    {
+        QFETCH(double, fontScale);
+        QFETCH(QSize, asked);
+        const QFont desktop = QApplication::font();
+        const auto restore = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
+        QFont larger = desktop;
+        larger.setPointSizeF(desktop.pointSizeF() * fontScale);
+        QApplication::setFont(larger);
+        DestroyWindow();
+        BuildWindow();
+        if (asked.isValid())
+            m_dlg->resize(asked);
+        RunOneShortFile();
+
+        QVERIFY(m_dlg->screen()->availableGeometry().contains(m_dlg->frameGeometry()));
+        for (const QLabel* label : m_dlg->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->objectName().endsWith(QStringLiteral("Path")))
+                continue;
+            const QSize text = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+            QVERIFY2(text.width() <= label->contentsRect().width() && text.height() <= label->contentsRect().height(),
+                     qPrintable(label->text()));
+        }
+        for (const QPushButton* button : m_dlg->findChildren<QPushButton*>()) {
+            QVERIFY2(m_dlg->rect().contains(button->geometry()), qPrintable(button->text()));
+            QVERIFY(!button->geometry().intersects(LogView()->geometry()));
+            QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
+        }
     }
 
     void escapeAndEnterDoNothing()

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QStyle>
 #include <QDir>
+#include <QFont>
 #include <QDropEvent>
 #include <QFile>
 #include <QHeaderView>
@@ -93,6 +94,22 @@ private slots:
         QCOMPARE(m_fx.Window().StatusPane(2)->text(), kDefaultSummary);
         QCOMPARE(m_fx.Window().StatusPane(2)->toolTip(), kDefaultSummary);
         QVERIFY(g_pReaderRing && g_pEffectsRing);
+    }
+
+    // A larger desktop font makes the status bar taller, so that its panes' texts are never cut.
+    void aLargerFontKeepsTheStatusPanesWhole()
+    {
+        const QFont desktop = QApplication::font();
+        const auto restore = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
+        QFont larger = desktop;
+        larger.setPointSizeF(desktop.pointSizeF() * 2);
+        QApplication::setFont(larger);
+        m_fx.OpenWindow();
+        AddFiles(WriteWavs(1));
+        for (int pane = 0; pane < 3; ++pane) {
+            const QLabel* label = m_fx.Window().StatusPane(pane);
+            QVERIFY2(label->fontMetrics().height() <= label->contentsRect().height(), qPrintable(label->text()));
+        }
     }
 
     void enterAndEscapeDoNothing()
