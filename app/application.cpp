@@ -39,6 +39,15 @@ std::unique_ptr<CNorvDlg> OpenMainWindow(CSingleInstance& instance, const QList<
     return mainWindow;
 }
 
+void RunMainWindow(CNorvDlg& window)
+{
+    // A dialog's own exec() would make it application-modal, and desktops and screen readers would take the
+    // program's main window for a modal dialog.
+    QObject::connect(&window, &QDialog::finished, qApp, &QCoreApplication::quit);
+    window.show();
+    QApplication::exec();
+}
+
 int CNorvApp::Run(int argc, char** argv)
 {
     StartArguments start;
@@ -61,7 +70,7 @@ int CNorvApp::Run(int argc, char** argv)
         return 1;
     }
     const std::unique_ptr<CNorvDlg> mainWindow = OpenMainWindow(instance, start.files);
-    mainWindow->exec();
+    RunMainWindow(*mainWindow);
     // A conversion stage stuck in a read or write of a disk that does not answer still uses its batch's
     // window and the sample rings: the program ends without tearing them down under it.
     if (CConvProg::WorkersStillEnding())

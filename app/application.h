@@ -20,3 +20,7 @@ public:
 // The first instance's main window as the program builds it: the files of its own start on their way into
 // the list, and each later start bringing it to the front and adding its files.
 std::unique_ptr<CNorvDlg> OpenMainWindow(CSingleInstance& instance, const QList<QUrl>& startFiles);
+
+// Shows the main window as the application's main frame, never modal, and runs the application until the
+// window finishes.
+void RunMainWindow(CNorvDlg& window);

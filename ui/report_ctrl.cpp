@@ -679,7 +679,8 @@ bool CReportCtrl::StartEdit(int row, int column)
     const auto alignment = format == kReportAlignCenter ? CReportEditor::kCenter
         : format == kReportAlignRight                   ? CReportEditor::kRight
                                                         : CReportEditor::kLeft;
-    m_pEditor->Open(EditRect(row, column), m_pModel->Text(row, column), alignment, font());
+    m_pEditor->Open(EditRect(row, column), m_pModel->Text(row, column), alignment, font(),
+                    m_pModel->Column(column).heading);
     if (column == 0)
         editOldText = m_pModel->Text(row, 0);
     return true;

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-CReportEditor::CReportEditor(QWidget* host) : QObject(host), m_pHost(host) {}
+CReportEditor::CReportEditor(QWidget* viewport) : QObject(viewport), m_pViewport(viewport) {}
 
 bool CReportEditor::IsEditKey(const QKeyEvent* event)
 {
@@ -25,17 +25,22 @@ int CReportEditor::NameLength(const QString& text)
     return static_cast<int>(dot < 0 ? text.size() : dot);
 }
 
-void CReportEditor::Open(const QRect& rect, const QString& text, Alignment alignment, const QFont& font)
+void CReportEditor::Open(const QRect& rect, const QString& text, Alignment alignment, const QFont& font,
+                         const QString& name)
 {
     if (!m_pBox) {
-        m_pBox = new QLineEdit(m_pHost);
+        QWidget* list = m_pViewport->parentWidget();
+        QWidget* holder = list && list->parentWidget() ? list->parentWidget() : m_pViewport;
+        m_pBox = new QLineEdit(holder);
         m_pBox->hide();
         m_pBox->installEventFilter(this);
     }
     static constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     m_pBox->setAlignment(kAlignments[alignment] | Qt::AlignVCenter);
     m_pBox->setFont(font);
-    m_pBox->setGeometry(rect);
+    m_pBox->setAccessibleName(name);
+    m_pBox->setGeometry(rect.translated(m_pViewport->mapTo(m_pBox->parentWidget(), QPoint())));
+    m_pBox->raise();
     m_pBox->setText(text);
     m_pBox->show();
     m_pBox->setSelection(0, NameLength(text));

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <csignal>
@@ -34,6 +35,24 @@ class QuitTest : public QObject {
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // The program runs its window as the application's main frame, never modal, until the window closes.
+    void theMainWindowRunsUntilItClosesAndIsNeverModal()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
+        CSingleInstance instance(u"run-test"_s);
+        const std::unique_ptr<CNorvDlg> window = OpenMainWindow(instance, {});
+        Qt::WindowModality modality = Qt::ApplicationModal;
+        QTimer::singleShot(0, window.get(), [&window, &modality] {
+            modality = window->windowModality();
+            window->close();
+        });
+        RunMainWindow(*window);
+        QCOMPARE(modality, Qt::NonModal);
+        QVERIFY(!window->isVisible());
+    }
 
     // The batch ends as a Cancel does, without the question: the part converted stays, closed and tagged,
     // the row says so, and the window closes, saving the settings.

@@ -11,6 +11,8 @@
 #include "windows/settings/options_dialog.h"
 #include "ui/report_ctrl.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -60,12 +62,21 @@ int StatusBarHeight(const QWidget& window)
 
 const char* const kStatusPaneNames[kStatusPaneCount] = {"List totals", "Selection", "Settings"};
 
+// Screen readers take a dialog for a passing question: the main window is told to them as the application's
+// frame.
+QAccessibleInterface* MainFrameAccessible(const QString&, QObject* object)
+{
+    auto* window = qobject_cast<CNorvDlg*>(object);
+    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
 }  // namespace
 
 CNorvDlg::CNorvDlg(QWidget* parent)
     : CResizeDlg(parent), m_pList(new CReportCtrl(this)), m_pToolBar(new QToolBar(this)),
       m_pStatusBar(new QStatusBar(this)), m_pLoadingDlg(new CProcessing(this, *this))
 {
+    [[maybe_unused]] static const bool bFrameAccessible = (QAccessible::installFactory(MainFrameAccessible), true);
     setWindowTitle(kAppTitle);
     setWindowIcon(ApplicationIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |

@@ -587,7 +587,7 @@ private slots:
         AddFiles({Path("a.wav")});
         ClickRow(0, Qt::NoModifier);
         QTest::keyClick(List(), Qt::Key_F2);
-        auto* box = List()->findChild<QLineEdit*>();
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(box && box->isVisible());
         QTest::keyClick(box, Qt::Key_Home);
         QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);

@@ -11,6 +11,7 @@
 #include "tests/support/window_test_main.h"
 #include "ui/report_ctrl.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -34,6 +35,26 @@ private slots:
 
     void init() { m_fx.Begin(); }
     void cleanup() { m_fx.End(); }
+
+    // The box that F2 opens is part of the window that screen readers walk, named after the column it edits.
+    void screenReadersFindTheRenameBox()
+    {
+        m_fx.AddFiles(WriteWavs({u"a.wav"_s}));
+        ClickName(0);
+        QTest::keyClick(&m_fx.List(), Qt::Key_F2);
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        QVERIFY(box);
+        QCOMPARE(box->role(), QAccessible::EditableText);
+        QCOMPARE(box->text(QAccessible::Name), u"Name"_s);
+        QCOMPARE(box->text(QAccessible::Value), u"a.wav"_s);
+        // Each step up to the window lists the one below it, so that a walk down from the window meets the box.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&m_fx.Window());
+        for (QAccessibleInterface* part = box; part->object() != window->object(); part = part->parent()) {
+            QVERIFY(part->parent());
+            QVERIFY2(part->parent()->indexOfChild(part) >= 0, part->object()->metaObject()->className());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
 
     // A load that ends while a name is edited sorts the rows under the edit: the edit ends without a rename,
     // so the name typed for one file can never land on another.
@@ -83,7 +104,8 @@ private slots:
         auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->text(), list.GetItemText(row, kColName));
-        QVERIFY(list.viewport()->rect().contains(box->geometry()));
+        const QRect shown(list.viewport()->mapFrom(box->parentWidget(), box->pos()), box->size());
+        QVERIFY(list.viewport()->rect().contains(shown));
     }
 
     // The selected row cut by the foot of the list: a click on its name opens the edit, the row comes into

@@ -142,6 +142,7 @@ private slots:
     void screenReadersHearTheTexts()
     {
         AddFiles(WriteWavs(1));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&m_fx.Window())->role(), QAccessible::Window);
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(m_fx.Window().List());
         QVERIFY(table && table->tableInterface());
         QCOMPARE(table->text(QAccessible::Name), u"Files"_s);
@@ -198,7 +199,7 @@ private slots:
         else if (effect.endsWith(u" selected"))
             seen = u"%1 selected"_s.arg(m_fx.Window().List()->CountItems(RS_SELECTED));
         else if (effect == u"editing")
-            seen = m_fx.Window().List()->findChild<QLineEdit*>() ? effect : QString();
+            seen = m_fx.Window().List()->IsEditing() ? effect : QString();
         QTRY_COMPARE(seen, effect);
     }
 
@@ -522,8 +523,8 @@ private slots:
         QTest::mouseClick(m_fx.List().viewport(), Qt::LeftButton, {},
                           m_fx.List().visualRect(m_fx.List().model()->index(1, kColPath)).center());
         QTest::keyClick(&m_fx.List(), Qt::Key_F2);
-        QLineEdit* edit = m_fx.List().findChild<QLineEdit*>();
-        QTRY_VERIFY(edit && edit->isVisible() && edit->hasFocus());
+        QLineEdit* edit = nullptr;
+        QTRY_VERIFY((edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) && edit->isVisible());
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, u"first.wav"_s);
         QTest::keyClick(edit, Qt::Key_Return);
