@@ -152,6 +152,11 @@ CReportCtrl::CReportCtrl(QWidget* parent)
     connect(m_pHeader, &CReportHeader::DividerDoubleClicked, this,
             [this](int column) { AutoSizeColumn(column, false); });
     connect(m_pHeader, &QWidget::customContextMenuRequested, this, &CReportCtrl::ShowHeaderMenu);
+    // A heading the keyboard moves to comes into view, as a clicked one is.
+    connect(m_pHeader, &CReportHeader::FocusColumnChanged, this, [this](int column) {
+        if (m_pModel->rowCount() > 0)
+            scrollTo(m_pModel->index(std::max(currentIndex().row(), 0), column));
+    });
     connect(m_pEditor, &CReportEditor::EditKey, this, &CReportCtrl::OnEditKey);
 }
 

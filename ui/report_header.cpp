@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionHeader>
 
 CReportHeader::CReportHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
@@ -15,6 +17,79 @@ CReportHeader::CReportHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, pare
     setStretchLastSection(false);
     setFirstSectionMovable(true);
     setMinimumSectionSize(0);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+int CReportHeader::ShownColumnFrom(int from, int step) const
+{
+    for (int visual = from; visual >= 0 && visual < count(); visual += step) {
+        const int column = logicalIndex(visual);
+        if (!isSectionHidden(column) && sectionSize(column) > 0)
+            return column;
+    }
+    return -1;
+}
+
+void CReportHeader::SetFocusColumn(int column)
+{
+    if (column == -1 || column == m_nFocusColumn)
+        return;
+    m_nFocusColumn = column;
+    // Screen readers hear the focused heading as the header's description.
+    setAccessibleDescription(model() ? model()->headerData(column, orientation()).toString() : QString());
+    viewport()->update();
+    emit FocusColumnChanged(column);
+}
+
+void CReportHeader::focusInEvent(QFocusEvent* event)
+{
+    QHeaderView::focusInEvent(event);
+    const bool shown = m_nFocusColumn != -1 && !isSectionHidden(m_nFocusColumn) && sectionSize(m_nFocusColumn) > 0;
+    if (!shown)
+        SetFocusColumn(ShownColumnFrom(0, 1));
+    viewport()->update();
+}
+
+void CReportHeader::focusOutEvent(QFocusEvent* event)
+{
+    QHeaderView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void CReportHeader::keyPressEvent(QKeyEvent* event)
+{
+    const int at = m_nFocusColumn == -1 ? -1 : visualIndex(m_nFocusColumn);
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey && m_nFocusColumn != -1) {
+        const int left = sectionViewportPosition(m_nFocusColumn);
+        emit customContextMenuRequested(QPoint(left + sectionSize(m_nFocusColumn) / 2, height() / 2));
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: SetFocusColumn(ShownColumnFrom(at - 1, -1)); break;
+    case Qt::Key_Right: SetFocusColumn(ShownColumnFrom(at + 1, 1)); break;
+    case Qt::Key_Home: SetFocusColumn(ShownColumnFrom(0, 1)); break;
+    case Qt::Key_End: SetFocusColumn(ShownColumnFrom(count() - 1, -1)); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_nFocusColumn != -1 && sectionsClickable())
+            emit sectionClicked(m_nFocusColumn);
+        break;
+    default: QHeaderView::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void CReportHeader::PaintFocus(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    if (!hasFocus() || logicalIndex != m_nFocusColumn)
+        return;
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect.adjusted(2, 2, -2, -2);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, this);
 }
 
 int CReportHeader::DividerAt(int x) const
@@ -74,6 +149,7 @@ void CReportHeader::paintSection(QPainter* painter, const QRect& rect, int logic
         model()->headerData(logicalIndex, orientation(), CReportModel::kHeaderImageRightRole).value<QIcon>();
     if (image.isNull()) {
         QHeaderView::paintSection(painter, rect, logicalIndex);
+        PaintFocus(painter, rect, logicalIndex);
         return;
     }
     QStyleOptionHeader option;
@@ -101,4 +177,5 @@ void CReportHeader::paintSection(QPainter* painter, const QRect& rect, int logic
     style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
     const QRect imageRect(label.rect.right() + 1 + margin, rect.top() + (rect.height() - size) / 2, size, size);
     image.paint(painter, imageRect);
+    PaintFocus(painter, rect, logicalIndex);
 }

@@ -20,6 +20,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -211,11 +212,12 @@ void CNorvDlg::AddToolBarButton(QAction& command, const ToolBarButton& button)
 
 void CNorvDlg::SetTabOrder()
 {
-    // Tab follows the screen from top to bottom: the toolbar's buttons, the list, the status panes.
+    // Tab follows the screen from top to bottom: the toolbar's buttons, the list's headings, its rows, the
+    // status panes.
     QList<QWidget*> chain;
     for (QAction* command : m_pToolBar->actions())
         chain << m_pToolBar->widgetForAction(command);
-    chain << m_pList;
+    chain << m_pList->horizontalHeader() << m_pList;
     for (CStatusPane* pane : m_pStatusPanes)
         chain << pane;
     for (qsizetype next = 1; next < chain.size(); ++next)

@@ -360,7 +360,7 @@ private slots:
         QList<QWidget*> expected;
         for (QAction* command : m_fx.Window().ToolBar()->actions())
             expected << m_fx.Window().ToolBar()->widgetForAction(command);
-        expected << &m_fx.List();
+        expected << m_fx.List().horizontalHeader() << &m_fx.List();
         for (int pane = 0; pane < 3; ++pane)
             expected << m_fx.Window().StatusPane(pane);
 
@@ -376,6 +376,42 @@ private slots:
         const QImage focused = pane->grab().toImage();
         m_fx.List().setFocus(Qt::TabFocusReason);
         QCOMPARE_NE(pane->grab().toImage(), focused);
+    }
+
+    // The headings from the keyboard: Right moves to the next shown heading, Space sorts by it as a click
+    // does, and the menu key opens the heading menu, where a column is hidden and shown again.
+    void headingsSortAndShowColumnsFromTheKeyboard()
+    {
+        AddFiles(WriteWavs(2));
+        QHeaderView* headings = m_fx.List().horizontalHeader();
+        headings->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(headings, Qt::Key_Right);
+        QTest::keyClick(headings, Qt::Key_Space);
+        QCOMPARE(m_fx.List().sortInfo.front().column, int{kColPath});
+        QTest::keyClick(headings, Qt::Key_End);
+        QTest::keyClick(headings, Qt::Key_Space);
+        QCOMPARE(m_fx.List().sortInfo.front().column, m_fx.List().GetColumnCount() - 1);
+
+        const auto toggleDuration = [&headings] {
+            QString chosen;
+            AnswerNextMenu([&chosen](QMenu& menu) {
+                for (QAction* action : menu.actions()) {
+                    if (action->text() == u"Duration"_s) {
+                        chosen = action->text();
+                        menu.setActiveAction(action);
+                        QTest::keyClick(&menu, Qt::Key_Return);
+                        return;
+                    }
+                }
+                menu.close();
+            });
+            QTest::keyClick(headings, Qt::Key_Menu);
+            return chosen;
+        };
+        QCOMPARE(toggleDuration(), u"Duration"_s);
+        QVERIFY(!m_fx.List().IsColumnVisible(kColDuration));
+        QCOMPARE(toggleDuration(), u"Duration"_s);
+        QVERIFY(m_fx.List().IsColumnVisible(kColDuration));
     }
 
     // A load keeps the chosen rows chosen, and pane 1 and its tooltip say so.
