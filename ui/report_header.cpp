@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QStyleOptionHeader>
 
 CReportHeader::CReportHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
@@ -82,14 +81,16 @@ void CReportHeader::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-void CReportHeader::PaintFocus(QPainter* painter, const QRect& rect, int logicalIndex) const
+void CReportHeader::paintEvent(QPaintEvent* event)
 {
-    if (!hasFocus() || logicalIndex != m_nFocusColumn)
+    QHeaderView::paintEvent(event);
+    if (!hasFocus() || m_nFocusColumn == -1)
         return;
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect.adjusted(2, 2, -2, -2);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, this);
+    // Drawn over the finished sections by hand: some styles draw no focus frame on a header.
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawRect(QRect(sectionViewportPosition(m_nFocusColumn), 0, sectionSize(m_nFocusColumn), viewport()->height())
+                         .adjusted(1, 1, -2, -2));
 }
 
 int CReportHeader::DividerAt(int x) const
@@ -149,7 +150,6 @@ void CReportHeader::paintSection(QPainter* painter, const QRect& rect, int logic
         model()->headerData(logicalIndex, orientation(), CReportModel::kHeaderImageRightRole).value<QIcon>();
     if (image.isNull()) {
         QHeaderView::paintSection(painter, rect, logicalIndex);
-        PaintFocus(painter, rect, logicalIndex);
         return;
     }
     QStyleOptionHeader option;
@@ -177,5 +177,4 @@ void CReportHeader::paintSection(QPainter* painter, const QRect& rect, int logic
     style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
     const QRect imageRect(label.rect.right() + 1 + margin, rect.top() + (rect.height() - size) / 2, size, size);
     image.paint(painter, imageRect);
-    PaintFocus(painter, rect, logicalIndex);
 }

@@ -30,6 +30,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -38,7 +39,6 @@ private:
     // The next shown column from the visual position `from` in `step` (+1 or -1), or -1.
     int ShownColumnFrom(int from, int step) const;
     void SetFocusColumn(int column);
-    void PaintFocus(QPainter* painter, const QRect& rect, int logicalIndex) const;
 
     int m_nPressX = -1;  // where a press on a section (not on a divider) began; -1 otherwise
     int m_nFocusColumn = -1;

@@ -376,6 +376,9 @@ private slots:
         const QImage focused = pane->grab().toImage();
         m_fx.List().setFocus(Qt::TabFocusReason);
         QCOMPARE_NE(pane->grab().toImage(), focused);
+        // Shift+Tab from the rows goes back to their headings.
+        QTest::keyClick(&m_fx.List(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), m_fx.List().horizontalHeader());
     }
 
     // The headings from the keyboard: Right moves to the next shown heading, Space sorts by it as a click
@@ -386,6 +389,21 @@ private slots:
         QHeaderView* headings = m_fx.List().horizontalHeader();
         headings->setFocus(Qt::TabFocusReason);
         QTest::keyClick(headings, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), headings);
+        // The focused heading shows it: its section has pixels of the highlight colour, the others none.
+        const QImage shown = headings->grab().toImage();
+        const auto highlighted = [&](int column) {
+            const int left = headings->sectionViewportPosition(column);
+            for (int x = left; x < left + headings->sectionSize(column); ++x) {
+                for (int y = 0; y < shown.height(); ++y) {
+                    if (shown.pixelColor(x, y) == headings->palette().color(QPalette::Highlight))
+                        return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(highlighted(kColPath));
+        QVERIFY(!highlighted(kColName));
         QTest::keyClick(headings, Qt::Key_Space);
         QCOMPARE(m_fx.List().sortInfo.front().column, int{kColPath});
         QTest::keyClick(headings, Qt::Key_End);
