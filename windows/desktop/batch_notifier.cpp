@@ -9,6 +9,7 @@
 #include <QDBusPendingReply>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QPointer>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -29,13 +30,14 @@ const QString kPortalNotificationId = QStringLiteral("batch-ended");
 
 constexpr int kCallTimeoutMs = 5000;
 
-// Flatpak puts this file at the root of every sandbox it runs.
-bool Sandboxed()
-{
-    return QFileInfo::exists(QStringLiteral("/.flatpak-info"));
-}
+// The portal keeps one notification under kPortalNotificationId, and every listener hears its action: only
+// the notifier of the last batch may answer it.
+QPointer<CBatchNotifier> g_pPortalNotifier;
 
 }  // namespace
+
+// Flatpak puts this file at the root of every sandbox it runs.
+QString CBatchNotifier::sandboxMarker = QStringLiteral("/.flatpak-info");
 
 bool CBatchNotifier::Unattended()
 {
@@ -47,7 +49,7 @@ void CBatchNotifier::Notify(const QString& text, const QString& outputFolder, co
     if (!QDBusConnection::sessionBus().isConnected())
         return;
     auto* notifier = new CBatchNotifier(text, outputFolder, body);
-    if (Sandboxed())
+    if (QFileInfo::exists(sandboxMarker))
         notifier->AddPortalNotification();
     else
         notifier->AskCapabilities();
@@ -118,6 +120,9 @@ void CBatchNotifier::OnNotificationClosed(uint id, uint /*reason*/)
 
 void CBatchNotifier::AddPortalNotification()
 {
+    if (g_pPortalNotifier)
+        g_pPortalNotifier->deleteLater();
+    g_pPortalNotifier = this;
     qDBusRegisterMetaType<QList<QVariantMap>>();
     m_bus.connect(kPortalService, kPortalPath, kPortalNotification, QStringLiteral("ActionInvoked"), this,
                   SLOT(OnPortalActionInvoked(QString, QString, QVariantList)));

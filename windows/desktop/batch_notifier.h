@@ -19,6 +19,9 @@ public:
     // its action works after the window has gone. `body`, when given, says more under the text.
     static void Notify(const QString& text, const QString& outputFolder, const QString& body = QString());
 
+    // The file whose presence tells that Quorbel runs in a sandbox, where the portal shows notifications.
+    static QString sandboxMarker;
+
 private slots:
     void OnActionInvoked(uint id, const QString& action);
     void OnNotificationClosed(uint id, uint reason);

@@ -7,6 +7,7 @@
 #include "tests/windows/desktop/stand_in_services.h"
 #include "windows/app/application_setup.h"
 #include "windows/batch/progress_window.h"
+#include "windows/desktop/batch_notifier.h"
 #include "windows/desktop/sleep_inhibitor.h"
 
 #include <QAbstractItemView>
@@ -14,6 +15,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDesktopServices>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -25,6 +27,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -153,6 +156,28 @@ private slots:
         m_services->InvokeAction(CNotificationServer::kFirstId, QStringLiteral("open-folder"));
         QTRY_COMPARE_WITH_TIMEOUT(m_openedUrls, QList<QUrl>{QUrl::fromLocalFile(g_encoderSettings.DesDir)},
                                   kBusTimeoutMs);
+    }
+
+    // In a sandbox the portal keeps one notification for every batch, and each listener hears its action: a
+    // click opens the last batch's folder alone.
+    void inASandboxTheLastNotificationAloneOpensItsFolder()
+    {
+        QTemporaryDir sandbox;
+        const QString marker = sandbox.filePath(QStringLiteral(".flatpak-info"));
+        QVERIFY(QFile(marker).open(QIODevice::WriteOnly));
+        const QString kept = std::exchange(CBatchNotifier::sandboxMarker, marker);
+        const auto restore = qScopeGuard([&kept] { CBatchNotifier::sandboxMarker = kept; });
+        m_services->RegisterPortal();
+
+        for (const QString& folder : {QStringLiteral("/music/first/"), QStringLiteral("/music/second/")})
+            CBatchNotifier::Notify(QStringLiteral("Finished converting 1 file"), folder);
+        const QStringList& added = m_services->m_pPortalNotifications->m_ids;
+        QTRY_COMPARE_WITH_TIMEOUT(added.size(), 2, kBusTimeoutMs);
+        WaitForTheBusToPassOn();
+        m_services->InvokePortalAction(added.last(), QStringLiteral("open-folder"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_openedUrls.isEmpty(), kBusTimeoutMs);
+        WaitForTheBusToPassOn();
+        QCOMPARE(m_openedUrls, QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/music/second/"))});
     }
 
     // No notification server, portal or logind: the batch runs and ends as it always has, and only the

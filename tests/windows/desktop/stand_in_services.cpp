@@ -87,7 +87,8 @@ void CLauncherListener::Update(const QString& uri, const QVariantMap& properties
 }
 
 CStandInServices::CStandInServices(const QString& address)
-    : m_bus(QDBusConnection::connectToBus(address, QStringLiteral("stand-ins"))), m_portal(m_bus)
+    : m_bus(QDBusConnection::connectToBus(address, QStringLiteral("stand-ins"))), m_portal(m_bus),
+      m_pPortalNotifications(new CPortalNotifications(&m_portal))
 {
     m_bus.connect(QString(), QStringLiteral("/com/brellum/Quorbel/LauncherEntry"),
                   QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"), &m_launcher,
@@ -111,7 +112,8 @@ void CStandInServices::RegisterNotifications()
 
 void CStandInServices::RegisterPortal()
 {
-    m_bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &m_portal, QDBusConnection::ExportAllSlots);
+    m_bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &m_portal,
+                         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAdaptors);
     m_bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
 }
 
@@ -119,6 +121,20 @@ void CStandInServices::RegisterLogind()
 {
     m_bus.registerObject(QStringLiteral("/org/freedesktop/login1"), &m_logind, QDBusConnection::ExportAllSlots);
     m_bus.registerService(QStringLiteral("org.freedesktop.login1"));
+}
+
+void CPortalNotifications::AddNotification(const QString& id, const QVariantMap& /*notification*/)
+{
+    m_ids << id;
+}
+
+void CStandInServices::InvokePortalAction(const QString& id, const QString& action)
+{
+    QDBusMessage invoked =
+        QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                   QStringLiteral("org.freedesktop.portal.Notification"), QStringLiteral("ActionInvoked"));
+    invoked << id << action << QVariantList();
+    m_bus.send(invoked);
 }
 
 void CStandInServices::InvokeAction(uint id, const QString& action)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusObjectPath>
@@ -73,6 +74,20 @@ private:
     QDBusConnection m_bus;
 };
 
+// The portal's notifications, served on the inhibit portal's object as the real portal serves both.
+class CPortalNotifications : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Notification")
+
+public:
+    explicit CPortalNotifications(QObject* portal) : QDBusAbstractAdaptor(portal) {}
+
+    QStringList m_ids;  // of every notification added, in order
+
+public slots:
+    void AddNotification(const QString& id, const QVariantMap& notification);
+};
+
 // logind: an inhibition lasts while the descriptor it hands out stays open anywhere.
 class CLogindManager : public QObject {
     Q_OBJECT
@@ -115,10 +130,13 @@ public:
     void RegisterLogind();
     // Sends the notification server's ActionInvoked for `id`.
     void InvokeAction(uint id, const QString& action);
+    // Sends the notification portal's ActionInvoked for the notification `id`.
+    void InvokePortalAction(const QString& id, const QString& action);
 
     QDBusConnection m_bus;
     CNotificationServer m_notifications;
     CInhibitPortal m_portal;
+    CPortalNotifications* m_pPortalNotifications;  // owned by m_portal
     CLogindManager m_logind;
     CLauncherListener m_launcher;
 };
