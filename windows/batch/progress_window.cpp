@@ -465,6 +465,9 @@ void CConvProg::showEvent(QShowEvent* event)
     m_bSeveralAtOnce = std::min<std::size_t>(static_cast<std::size_t>(std::max(m_nJobs, 1)), m_tasks.size()) > 1;
     if (m_bSeveralAtOnce)
         AddInFlightList();
+    // The portal may show the inhibition against the window the user converts from.
+    const QWidget* mainWindow = parentWidget() ? parentWidget()->window() : window();
+    m_sleepInhibitor.parentWindow = PortalParentWindow(QGuiApplication::platformName(), mainWindow->winId());
     m_sleepInhibitor.Take();
     QCoreApplication::postEvent(this, new ProgressEvent(0, 0, nullptr));
     StartBatch(*this, kBatchStartDelayMs);

@@ -39,6 +39,11 @@ void CSleepInhibitor::CloseAskedPortalRequest()
         CloseRequest(m_sessionBus, std::exchange(m_strAskedPortalRequest, QString()));
 }
 
+QString PortalParentWindow(const QString& platformName, quintptr windowId)
+{
+    return platformName == u"xcb" && windowId != 0 ? QStringLiteral("x11:%1").arg(windowId, 0, 16) : QString();
+}
+
 void CSleepInhibitor::Take()
 {
     m_bWanted = true;
@@ -67,7 +72,7 @@ void CSleepInhibitor::AskPortal()
     QDBusMessage inhibit =
         QDBusMessage::createMethodCall(kPortalService, QStringLiteral("/org/freedesktop/portal/desktop"),
                                        QStringLiteral("org.freedesktop.portal.Inhibit"), QStringLiteral("Inhibit"));
-    inhibit << QString() << (kSuspend | kIdle)
+    inhibit << parentWindow << (kSuspend | kIdle)
             << QVariantMap{{QStringLiteral("reason"), kReason}, {QStringLiteral("handle_token"), token}};
     Await(m_sessionBus.asyncCall(inhibit, m_nCallTimeoutMs), &CSleepInhibitor::OnPortalReply);
 }

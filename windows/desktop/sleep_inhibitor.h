@@ -6,6 +6,10 @@
 
 class QDBusPendingCall;
 
+// How the desktop portal names a window that asks it for something: "x11:" and the window's id in hex on
+// X11; empty where the platform gives no id the portal can use (Wayland needs an exported handle).
+QString PortalParentWindow(const QString& platformName, quintptr windowId);
+
 // Keeps the computer from suspending or going idle while held. Asks the desktop portal first and logind
 // second; where neither answers, nothing is held and nothing is said. Every call is asynchronous, so a bus
 // that is slow to answer never holds up the window.
@@ -21,6 +25,8 @@ public:
 
     void Take();
     void Release();
+
+    QString parentWindow;  // the portal's name of the window the inhibition is for (PortalParentWindow)
 
 private:
     void AskPortal();

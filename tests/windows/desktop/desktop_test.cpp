@@ -158,6 +158,24 @@ private slots:
                                   kBusTimeoutMs);
     }
 
+    // The portal is told which window asks, in the form it reads for the platform.
+    void thePortalIsToldTheWindow_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<quintptr>("windowId");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("X11") << QStringLiteral("xcb") << quintptr{0x3a00007} << QStringLiteral("x11:3a00007");
+        QTest::newRow("X11, no window yet") << QStringLiteral("xcb") << quintptr{0} << QString();
+        QTest::newRow("Wayland") << QStringLiteral("wayland") << quintptr{5} << QString();
+    }
+    void thePortalIsToldTheWindow()
+    {
+        QFETCH(QString, platform);
+        QFETCH(quintptr, windowId);
+        QFETCH(QString, named);
+        QCOMPARE(PortalParentWindow(platform, windowId), named);
+    }
+
     // In a sandbox the portal keeps one notification for every batch, and each listener hears its action: a
     // click opens the last batch's folder alone.
     void inASandboxTheLastNotificationAloneOpensItsFolder()
