@@ -134,7 +134,7 @@ int main(int argc, char** argv)
                                     QStringLiteral("Write the MP3 files into <dir>."), QStringLiteral("dir"));
     const QCommandLineOption rate({QStringLiteral("r"), QStringLiteral("rate")},
                                   QStringLiteral("Output sampling rate: auto, 8000, 11025, 12000, 16000, 22050, "
-                                                 "24000, 32000 or 44100."),
+                                                 "24000, 32000, 44100 or 48000."),
                                   QStringLiteral("rate"));
     const QCommandLineOption channels({QStringLiteral("c"), QStringLiteral("channels")},
                                       QStringLiteral("Output channels: auto, mono or stereo."), QStringLiteral("mode"));
@@ -150,9 +150,14 @@ int main(int argc, char** argv)
     const QCommandLineOption keepGoing(QStringLiteral("keep-going"),
                                        QStringLiteral("When a file fails, go on with the others instead of "
                                                       "stopping the batch (the exit status is still 1)."));
+    const QCommandLineOption fullQuality(
+        QStringLiteral("full-quality"),
+        QStringLiteral("Keep every bit of the samples and the whole band, for music: only channels and rate change, "
+                       "and auto keeps a 48000 Hz source at 48000 Hz. Without it the sound is made for voice: "
+                       "10-bit samples between 100 Hz and 7 kHz."));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
                                    QStringLiteral("Print only errors."));
-    parser.addOptions({output, rate, channels, bitrate, jobs, keepGoing, quiet});
+    parser.addOptions({output, rate, channels, bitrate, jobs, keepGoing, fullQuality, quiet});
     parser.addPositionalArgument(QStringLiteral("FILE|FOLDER"),
                                  QStringLiteral("WAV files to convert, or folders whose WAV files are converted."),
                                  QStringLiteral("FILE|FOLDER..."));
@@ -198,6 +203,8 @@ int main(int argc, char** argv)
             return UsageError(QStringLiteral("unknown bit rate '%1'").arg(parser.value(bitrate)));
         settings.LameBits = *index;
     }
+    // Only the option decides, as for --keep-going: a script's sound does not change with the window's choice.
+    settings.Processing = parser.isSet(fullQuality) ? kProcessingFullQuality : kProcessingVoice;
     if (parser.isSet(output))
         settings.DesDir = QDir::cleanPath(QDir::current().absoluteFilePath(parser.value(output))) + u'/';
 

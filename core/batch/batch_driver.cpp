@@ -8,6 +8,7 @@
 #include "core/engine/stall_watch.h"
 #include "core/platform/native_path.h"
 #include "core/platform/tick.h"
+#include "core/settings/encoder_settings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -247,6 +248,7 @@ private:
         pipeline.PostLog(QStringLiteral("Start a new converting task."), kLogInfo);
         pipeline.PostLog(QStringLiteral("Source:  %1.").arg(task.m_strSource), kLogInfo);
         pipeline.PostLog(QStringLiteral("Destination: %1.").arg(task.m_strDest), kLogInfo);
+        pipeline.PostLog(QStringLiteral("Processing: %1.").arg(ProcessingText(task.m_bFullQuality)), kLogInfo);
         bool bOutputStays = false;
         if (file.bCreated)
             bOutputStays = ConvertFile(pipeline, task);

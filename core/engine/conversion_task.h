@@ -26,8 +26,8 @@ public:
     // 1 when the file was opened, 0 when it could not be (after posting the error line).
     int Decode(CPipeline& pipeline);
 
-    // The effects thread: the reader ring through channels, rate, lowpass and highpass into the effects
-    // ring. Starts the encoder thread once its chain is built. 1 after the chain has flowed, 0 on failure.
+    // The effects thread: the reader ring through channels, rate and, for voice, lowpass and highpass into
+    // the effects ring. Starts the encoder thread once its chain is built. 1 after the chain has flowed, 0 on failure.
     int RunEffects(CPipeline& pipeline);
 
     // The encoder thread: m_pRing into the MP3 file m_strDest, tagged at the end.
@@ -46,6 +46,8 @@ public:
     std::uint32_t m_nTargetChannels = UINT32_MAX;
     std::uint64_t m_nTotalSamples = 0;  // output samples, all channels counted
     std::uint64_t m_nSourceFrames = 0;  // the source's length as it was listed
+    // Every bit of the sample and the whole band; otherwise the voice chain (top 10 bits, 100 Hz - 7 kHz).
+    bool m_bFullQuality = false;
 
     // Each written by its own stage only; cleared only after that stage's last ring write.
     platform::SharedFlag m_bDecoding;

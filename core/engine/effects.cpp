@@ -114,8 +114,8 @@ void AddLibraryEffect(sox_effects_chain_t* chain, const char* name, unsigned arg
     AddEffect(chain, effect, signal, requested);
 }
 
-// The chain from the task's source format to its output: channels, rate, lowpass and highpass between the
-// pipeline's two rings. A channel or rate change the task does not need is left out.
+// The chain from the task's source format to its output: channels, rate and, for voice, lowpass and highpass
+// between the pipeline's two rings. A channel or rate change the task does not need is left out.
 Chain BuildChain(const CConversionTask& task, CPipeline& pipeline)
 {
     // Looking an effect up fills libsox's shared usage texts on first use, without a lock: two pipelines
@@ -136,8 +136,10 @@ Chain BuildChain(const CConversionTask& task, CPipeline& pipeline)
         AddLibraryEffect(chain.get(), "channels", task.m_nTargetChannels, &signal, &requested);
     if (task.m_nTargetRate != task.m_nSourceRate)
         AddLibraryEffect(chain.get(), "rate", task.m_nTargetRate, &signal, &requested);
-    AddLibraryEffect(chain.get(), "lowpass", 7000, &signal, &requested);
-    AddLibraryEffect(chain.get(), "highpass", 100, &signal, &requested);
+    if (!task.m_bFullQuality) {
+        AddLibraryEffect(chain.get(), "lowpass", 7000, &signal, &requested);
+        AddLibraryEffect(chain.get(), "highpass", 100, &signal, &requested);
+    }
     AddPipelineEnd(chain.get(), kOutputHandler, pipeline, &signal, &requested);
     return chain;
 }

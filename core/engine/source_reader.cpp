@@ -154,8 +154,10 @@ int CConversionTask::Decode(CPipeline& pipeline)
             frames = sf_readf_int(file.get(), block, framesPerBlock);
         }
         const auto count = static_cast<std::uint32_t>(frames) * channels;
-        for (std::uint32_t i = 0; i < count; ++i)
-            block[i] = static_cast<int>(static_cast<std::uint32_t>(block[i]) & g_nSampleMask);
+        if (!m_bFullQuality) {
+            for (std::uint32_t i = 0; i < count; ++i)
+                block[i] = static_cast<int>(static_cast<std::uint32_t>(block[i]) & g_nSampleMask);
+        }
         if (direct)
             ring.CommitWrite(count);
         else

@@ -105,6 +105,11 @@ bool LoadSettings()
     s.Freq = IndexOr(ini.ReadInt(SectionMp3(), QStringLiteral("Freq"), kDefaults.Freq), kSampleRates, kDefaults.Freq);
     // Only 1 goes on: a file of an earlier version has no such key, and anything else is the designed stop.
     s.KeepGoing = ini.ReadInt(SectionOutput(), QStringLiteral("KeepGoing"), kDefaults.KeepGoing) == 1 ? 1 : 0;
+    // Only 1 is full quality: a file of an earlier version has no such key and keeps the designed chain.
+    s.Processing = ini.ReadInt(SectionOutput(), QStringLiteral("Processing"), kDefaults.Processing) ==
+            kProcessingFullQuality
+        ? kProcessingFullQuality
+        : kProcessingVoice;
     // A missing or unreadable count is automatic, as is anything beyond the choices.
     const int filesAtOnce = ini.ReadInt(SectionOutput(), QStringLiteral("FilesAtOnce"), kDefaults.FilesAtOnce);
     s.FilesAtOnce = filesAtOnce >= 0 && filesAtOnce <= kMostFilesAtOnce ? static_cast<std::int16_t>(filesAtOnce)
@@ -124,6 +129,7 @@ bool SaveSettings()
         ini.WriteString(SectionOutput(), QStringLiteral("DesDir"), s.DesDir);
         ini.WriteString(SectionOutput(), QStringLiteral("KeepGoing"), QString::number(s.KeepGoing));
         ini.WriteString(SectionOutput(), QStringLiteral("FilesAtOnce"), QString::number(s.FilesAtOnce));
+        ini.WriteString(SectionOutput(), QStringLiteral("Processing"), QString::number(s.Processing));
         ini.WriteString(SectionMp3(), QStringLiteral("LameBits"), QString::number(s.LameBits));
         ini.WriteString(SectionMp3(), QStringLiteral("LameChannel"), QString::number(s.LameChannel));
         ini.WriteString(SectionMp3(), QStringLiteral("Freq"), QString::number(s.Freq));
@@ -141,19 +147,22 @@ void ResetSettings()
     LoadSettings();
 }
 
-std::uint32_t PickOutputRate(std::uint32_t sourceRate)
+std::uint32_t PickOutputRate(std::uint32_t sourceRate, bool fullQuality)
 {
+    constexpr std::uint32_t kAboveAll = 44100;
     for (std::size_t i = 1; i < kSampleRates.size(); ++i) {
+        if (kSampleRates[i] > kAboveAll && !fullQuality)
+            break;
         if (kSampleRates[i] >= sourceRate)
             return kSampleRates[i];
     }
-    return kSampleRates.back();
+    return kAboveAll;
 }
 
 std::uint32_t OutputRateFor(std::uint32_t sourceRate)
 {
     const std::int16_t freq = IndexOr(g_encoderSettings.Freq, kSampleRates, kDefaults.Freq);
-    return freq != 0 ? kSampleRates[freq] : PickOutputRate(sourceRate);
+    return freq != 0 ? kSampleRates[freq] : PickOutputRate(sourceRate, FullQuality());
 }
 
 int OutputChannelsFor(std::uint32_t sourceChannels)
@@ -176,6 +185,16 @@ int FilesAtOnce()
     return chosen > 0 && chosen <= kMostFilesAtOnce ? chosen : platform::UsableCpuCount();
 }
 
+bool FullQuality()
+{
+    return g_encoderSettings.Processing == kProcessingFullQuality;
+}
+
+QString ProcessingText(bool fullQuality)
+{
+    return fullQuality ? QStringLiteral("Full quality") : QStringLiteral("Voice (100 Hz \u2013 7 kHz)");
+}
+
 QString SettingsSummaryText()
 {
     const std::int16_t freq = IndexOr(g_encoderSettings.Freq, kSampleRates, kDefaults.Freq);
@@ -190,5 +209,6 @@ QString SettingsSummaryText()
     case 2: text += QStringLiteral(" Stereo;"); break;
     default: break;
     }
+    text += u' ' + ProcessingText(FullQuality()) + u';';
     return QStringLiteral("  ") + text;
 }

@@ -128,6 +128,27 @@ TEST_F(ConvertCli, ConvertsWithOptionsAndPrintsTheNumberedLog)
     EXPECT_EQ(Mp3BitrateKbps(mp3), 64);
 }
 
+// --full-quality keeps a 48 kHz source at its rate and says so in the file's block; without it the sound is
+// voice's, whatever the window stored.
+TEST_F(ConvertCli, FullQualityIsTheOptionsChoiceAlone)
+{
+    WriteToneFile(Path(QStringLiteral("tone48.wav")), 48000, {{1000, 0.5}}, 0.5);
+    WriteConfig(QStringLiteral("[OUTPUT]\nProcessing=1\n"));
+    for (const bool full : {true, false}) {
+        QStringList arguments{QStringLiteral("-o"), full ? QStringLiteral("<dir>/full") : QStringLiteral("<dir>/voice"),
+                              QStringLiteral("<dir>/tone48.wav")};
+        if (full)
+            arguments.prepend(QStringLiteral("--full-quality"));
+        const Result result = Convert(arguments);
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_TRUE(result.out.contains(full ? QStringLiteral("Processing: Full quality.")
+                                             : QStringLiteral("Processing: Voice (100 Hz \u2013 7 kHz).")))
+            << result.out.toStdString();
+        EXPECT_EQ(DecodeMp3(Path(full ? QStringLiteral("full/tone48.mp3") : QStringLiteral("voice/tone48.mp3"))).rate,
+                  full ? 48000 : 44100);
+    }
+}
+
 // The log of several jobs is the log of one: the same numbered lines in the same order, only the times differ.
 TEST_F(ConvertCli, SeveralJobsPrintTheLogOfOne)
 {
@@ -154,7 +175,7 @@ TEST_F(ConvertCli, SeveralJobsPrintTheLogOfOne)
         return lines.join(u'\n').toStdString();
     };
     const std::string one = logOf(QStringLiteral("1"));
-    EXPECT_EQ(std::count(one.begin(), one.end(), '\n'), 4 * 6 + 2) << one;
+    EXPECT_EQ(std::count(one.begin(), one.end(), '\n'), 4 * 7 + 2) << one;
     EXPECT_EQ(logOf(QStringLiteral("3")), one);
     for (std::size_t i = 0; i < std::size(seconds); ++i)
         EXPECT_EQ(DecodeMp3(Path(QStringLiteral("out-3/%1.mp3").arg(i))).Frames(), std::llround(44100 * seconds[i]));

@@ -30,7 +30,7 @@ constexpr std::u16string_view kAutomaticItem = u" Automatic (Fastest & Optimal W
 // single field width does. One item per kSampleRates entry, so a position is the stored index.
 constexpr std::array<std::u16string_view, kSampleRates.size()> kFrequencyItems{
     kAutomaticItem,  u"   8000 Hertz", u" 11025 Hertz", u" 12000 Hertz", u" 16000 Hertz",
-    u" 22050 Hertz", u" 24000 Hertz",  u" 32000 Hertz", u" 44100 Hertz"};
+    u" 22050 Hertz", u" 24000 Hertz",  u" 32000 Hertz", u" 44100 Hertz", u" 48000 Hertz"};
 constexpr std::array<std::u16string_view, 3> kChannelItems{kAutomaticItem, u" Mono", u" Stereo"};
 
 // In the order of the stored value: 0 stops the batch, 1 goes on.
@@ -87,6 +87,11 @@ COption::COption(QWidget* parent, std::function<void()> showSettingsSummary)
     m_cmbBits->setObjectName(QStringLiteral("bitsList"));
     auto* note = new QLabel(QStringLiteral("NOTE: The Bitrate is Estimated  for Stereo 44100 Hz."), group);
     note->setObjectName(QStringLiteral("note"));
+    auto* processingCaption = new QLabel(QStringLiteral("Processing:"), group);
+    processingCaption->setObjectName(QStringLiteral("processingCaption"));
+    m_cmbProcessing = new QComboBox(group);
+    m_cmbProcessing->setObjectName(QStringLiteral("processingList"));
+    processingCaption->setBuddy(m_cmbProcessing);
     m_pFormatNote = new QLabel(group);
     m_pFormatNote->setObjectName(QStringLiteral("formatNote"));
     m_pFormatNote->setWordWrap(true);
@@ -126,8 +131,10 @@ COption::COption(QWidget* parent, std::function<void()> showSettingsSummary)
     rows->addWidget(m_cmbChannel, 1, 1);
     rows->addWidget(m_pBitsCaption, 2, 0);
     rows->addWidget(m_cmbBits, 2, 1);
-    rows->addWidget(note, 3, 0, 1, 2);
-    rows->addWidget(m_pFormatNote, 4, 0, 1, 2);
+    rows->addWidget(processingCaption, 3, 0);
+    rows->addWidget(m_cmbProcessing, 3, 1);
+    rows->addWidget(note, 4, 0, 1, 2);
+    rows->addWidget(m_pFormatNote, 5, 0, 1, 2);
     rows->setColumnStretch(1, 1);
     // How the batch runs, under the encoder's settings.
     auto* batchRows = new QGridLayout;
@@ -151,7 +158,8 @@ COption::COption(QWidget* parent, std::function<void()> showSettingsSummary)
     setTabOrder(m_pBrowse, m_cmbFreq);
     setTabOrder(m_cmbFreq, m_cmbChannel);
     setTabOrder(m_cmbChannel, m_cmbBits);
-    setTabOrder(m_cmbBits, m_cmbOnFailure);
+    setTabOrder(m_cmbBits, m_cmbProcessing);
+    setTabOrder(m_cmbProcessing, m_cmbOnFailure);
     setTabOrder(m_cmbOnFailure, m_cmbFilesAtOnce);
     setTabOrder(m_cmbFilesAtOnce, m_pReset);
     setTabOrder(m_pReset, m_pOk);
@@ -173,7 +181,7 @@ void COption::OnInitDialog()
     m_pBrowse->setEnabled(true);
     m_pFolderEdit->setText(s.DesDir);
 
-    for (QComboBox* list : {m_cmbFreq, m_cmbChannel, m_cmbBits, m_cmbOnFailure, m_cmbFilesAtOnce})
+    for (QComboBox* list : {m_cmbFreq, m_cmbChannel, m_cmbBits, m_cmbProcessing, m_cmbOnFailure, m_cmbFilesAtOnce})
         list->clear();
     m_cmbFreq->view()->setMinimumWidth(kFrequencyPopupWidth);
     m_pFreqCaption->setText(QStringLiteral("Sampling Frequency:"));
@@ -182,6 +190,9 @@ void COption::OnInitDialog()
     FillList(m_cmbFreq, kFrequencyItems);
     FillList(m_cmbChannel, kChannelItems);
     FillList(m_cmbOnFailure, kOnFailureItems);
+    // In the order of the stored value.
+    for (const bool fullQuality : {false, true})
+        m_cmbProcessing->addItem(ProcessingText(fullQuality));
     m_cmbFilesAtOnce->addItem(QStringLiteral("Automatic (one per processor)"));
     for (int files = 1; files <= kMostFilesAtOnce; ++files)
         m_cmbFilesAtOnce->addItem(QString::number(files));
@@ -193,6 +204,7 @@ void COption::OnInitDialog()
     m_cmbChannel->setCurrentIndex(s.LameChannel);
     m_cmbBits->setCurrentIndex(s.LameBits);
     ShowFormatNote();
+    m_cmbProcessing->setCurrentIndex(s.Processing);
     m_cmbOnFailure->setCurrentIndex(s.KeepGoing);
     m_cmbFilesAtOnce->setCurrentIndex(s.FilesAtOnce);
 }
@@ -241,6 +253,7 @@ void COption::accept()
     TakeSelection(m_cmbFreq, s.Freq);
     TakeSelection(m_cmbChannel, s.LameChannel);
     TakeSelection(m_cmbBits, s.LameBits);
+    TakeSelection(m_cmbProcessing, s.Processing);
     TakeSelection(m_cmbOnFailure, s.KeepGoing);
     TakeSelection(m_cmbFilesAtOnce, s.FilesAtOnce);
     QDialog::accept();

@@ -39,6 +39,7 @@ private:
     QComboBox* m_cmbFreq;
     QComboBox* m_cmbChannel;
     QComboBox* m_cmbBits;
+    QComboBox* m_cmbProcessing;  // voice or full quality, in the order of the stored value
     QLabel* m_pFormatNote;
     QComboBox* m_cmbOnFailure;  // stop the batch at a failed file, or go on with the others
     QComboBox* m_cmbFilesAtOnce;  // Automatic, then 1 to kMostFilesAtOnce

@@ -41,13 +41,14 @@ TEST_F(BatchDriver, OneTaskLogsItsBlockAndFinishes)
     Run({TaskFor(source)});
 
     const QStringList log = LogTexts();
-    ASSERT_EQ(log.size(), 6) << log.join(u'\n').toStdString();
+    ASSERT_EQ(log.size(), 7) << log.join(u'\n').toStdString();
     EXPECT_EQ(log[0], kSeparator);
     EXPECT_EQ(log[1], QStringLiteral("Start a new converting task."));
     EXPECT_EQ(log[2], QStringLiteral("Source:  %1.").arg(source));
     EXPECT_EQ(log[3], QStringLiteral("Destination: %1.").arg(OutPath(QStringLiteral("01. Intro.mp3"))));
-    EXPECT_TRUE(Matches(log[4], R"(Time elapsed \d+\.\d\d secs, speed \d+\.\d\dx\.)")) << log[4].toStdString();
-    EXPECT_EQ(log[5], QStringLiteral("Converting status: OK."));
+    EXPECT_EQ(log[4], QStringLiteral("Processing: Voice (100 Hz \u2013 7 kHz)."));
+    EXPECT_TRUE(Matches(log[5], R"(Time elapsed \d+\.\d\d secs, speed \d+\.\d\dx\.)")) << log[5].toStdString();
+    EXPECT_EQ(log[6], QStringLiteral("Converting status: OK."));
     EXPECT_EQ(m_state.DoneCount(), 1);
     EXPECT_EQ(m_state.Caption(), QStringLiteral("Converting 1/1"));
     EXPECT_EQ(m_state.SourceLabel(), source);
@@ -75,23 +76,23 @@ TEST_F(BatchDriver, ThreeTasksLogThreeBlocksAndTheTotal)
     Run(tasks);
 
     const QStringList log = LogTexts();
-    ASSERT_EQ(log.size(), 3 * 6 + 2) << log.join(u'\n').toStdString();
+    ASSERT_EQ(log.size(), 3 * 7 + 2) << log.join(u'\n').toStdString();
     const QRegularExpression fileTime(QStringLiteral(R"(Time elapsed (\d+\.\d\d) secs, speed (\d+\.\d\d)x\.)"));
     for (int block = 0; block < 3; ++block) {
-        EXPECT_EQ(log[block * 6], kSeparator);
-        EXPECT_EQ(log[block * 6 + 5], QStringLiteral("Converting status: OK."));
+        EXPECT_EQ(log[block * 7], kSeparator);
+        EXPECT_EQ(log[block * 7 + 6], QStringLiteral("Converting status: OK."));
         // Speed times time gives back the audio seconds the speed counts, within the rounding of both
         // figures to two decimals: they must be this file's own.
-        const QRegularExpressionMatch match = fileTime.match(log[block * 6 + 4]);
-        ASSERT_TRUE(match.hasMatch()) << log[block * 6 + 4].toStdString();
+        const QRegularExpressionMatch match = fileTime.match(log[block * 7 + 5]);
+        ASSERT_TRUE(match.hasMatch()) << log[block * 7 + 5].toStdString();
         const double elapsed = match.captured(1).toDouble();
         const double speed = match.captured(2).toDouble();
-        EXPECT_LE((speed - 0.005) * (elapsed - 0.005), seconds[block] + 1e-3) << log[block * 6 + 4].toStdString();
-        EXPECT_GE((speed + 0.005) * (elapsed + 0.005), seconds[block] - 1e-3) << log[block * 6 + 4].toStdString();
+        EXPECT_LE((speed - 0.005) * (elapsed - 0.005), seconds[block] + 1e-3) << log[block * 7 + 5].toStdString();
+        EXPECT_GE((speed + 0.005) * (elapsed + 0.005), seconds[block] - 1e-3) << log[block * 7 + 5].toStdString();
     }
-    EXPECT_EQ(log[18], kSeparator);
-    EXPECT_TRUE(Matches(log[19], R"(Total time elapsed \d+\.\d\d secs, overall speed \d+\.\d\dx\.)"))
-        << log[19].toStdString();
+    EXPECT_EQ(log[21], kSeparator);
+    EXPECT_TRUE(Matches(log[22], R"(Total time elapsed \d+\.\d\d secs, overall speed \d+\.\d\dx\.)"))
+        << log[22].toStdString();
     EXPECT_EQ(m_state.DoneCount(), 1);
     EXPECT_EQ(m_state.Caption(), QStringLiteral("Converting 3/3"));
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})

@@ -157,4 +157,46 @@ INSTANTIATE_TEST_SUITE_P(Tones, Filters,
                                          FilterCase{"below_highpass_30", 30, 100, false}),
                          [](const testing::TestParamInfo<FilterCase>& row) { return std::string(row.param.name); });
 
+struct ProcessingCase {
+    const char* name;
+    double hz;
+    double amplitude;
+    std::int16_t processing;
+};
+
+class Processing : public BatchFixture, public testing::WithParamInterface<ProcessingCase> {};
+
+// Full quality keeps every tone and every bit, down to a signal far below the voice chain's 10-bit floor;
+// voice takes the designed band off, as its two filters do.
+TEST_P(Processing, KeepsTheBandOrTakesTheDesignedOneOff)
+{
+    const ProcessingCase& c = GetParam();
+    g_encoderSettings.Processing = c.processing;
+    g_encoderSettings.LameBits = 16;  // 320 kbit/s: the encoder's own lowpass lies above every tone here
+    Run({TaskFor(Source(QStringLiteral("p.wav"), 44100, {{c.hz, c.amplitude}}, 2.0))});
+    ASSERT_EQ(m_state.DoneCount(), 1);
+    const DecodedMp3 decoded = DecodeMp3(OutPath(QStringLiteral("p.mp3")));
+    ASSERT_TRUE(decoded.ok);
+    double expected = 0;
+    if (c.processing == kProcessingVoice) {
+        for (const FilterCase& filter : {FilterCase{"", c.hz, 7000, true}, FilterCase{"", c.hz, 100, false}})
+            expected += TwoPoleAttenuationDb(filter, 44100);
+    }
+    EXPECT_NEAR(DbOf(c.amplitude) - decoded.LevelDb(0), expected, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, Processing,
+    testing::Values(ProcessingCase{"full_50", 50, 0.5, kProcessingFullQuality},
+                    ProcessingCase{"full_1k", 1000, 0.5, kProcessingFullQuality},
+                    ProcessingCase{"full_10k", 10000, 0.5, kProcessingFullQuality},
+                    ProcessingCase{"full_15k", 15000, 0.5, kProcessingFullQuality},
+                    // -70 dBFS: under a tenth of the voice chain's last kept bit, yet kept whole.
+                    ProcessingCase{"full_quiet_1k", 1000, 0.0003, kProcessingFullQuality},
+                    ProcessingCase{"voice_50", 50, 0.5, kProcessingVoice},
+                    ProcessingCase{"voice_1k", 1000, 0.5, kProcessingVoice},
+                    ProcessingCase{"voice_10k", 10000, 0.5, kProcessingVoice},
+                    ProcessingCase{"voice_15k", 15000, 0.5, kProcessingVoice}),
+    [](const testing::TestParamInfo<ProcessingCase>& row) { return std::string(row.param.name); });
+
 }  // namespace

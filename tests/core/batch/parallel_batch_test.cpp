@@ -47,17 +47,17 @@ protected:
         return most;
     }
 
-    // The block of each started file: six lines, whole and in list order.
+    // The block of each started file: seven lines, whole and in list order.
     void ExpectBlocks(const QStringList& log, const std::vector<CConversionTask>& started,
                       const std::vector<QString>& statuses) const
     {
-        ASSERT_GE(log.size(), static_cast<qsizetype>(started.size() * 6)) << log.join(u'\n').toStdString();
+        ASSERT_GE(log.size(), static_cast<qsizetype>(started.size() * 7)) << log.join(u'\n').toStdString();
         for (std::size_t block = 0; block < started.size(); ++block) {
-            const auto first = static_cast<qsizetype>(block * 6);
+            const auto first = static_cast<qsizetype>(block * 7);
             EXPECT_EQ(log[first], kSeparator) << block;
             EXPECT_EQ(log[first + 1], QStringLiteral("Start a new converting task.")) << block;
             EXPECT_EQ(log[first + 2], QStringLiteral("Source:  %1.").arg(started[block].m_strSource)) << block;
-            EXPECT_EQ(log.mid(first, 6).last(), statuses[block]) << log.join(u'\n').toStdString();
+            EXPECT_EQ(log.mid(first, 7).last(), statuses[block]) << log.join(u'\n').toStdString();
         }
     }
 };
@@ -74,10 +74,10 @@ TEST_F(ParallelBatch, BlocksComeWholeInListOrderWhileFilesConvertAtOnce)
 
     EXPECT_EQ(RunAndCountFilesAtOnce(), 2);
     const QStringList log = LogTexts();
-    ASSERT_EQ(log.size(), 4 * 6 + 2) << log.join(u'\n').toStdString();
+    ASSERT_EQ(log.size(), 4 * 7 + 2) << log.join(u'\n').toStdString();
     ExpectBlocks(log, tasks, std::vector<QString>(4, QStringLiteral("Converting status: OK.")));
-    EXPECT_EQ(log[24], kSeparator);
-    EXPECT_TRUE(log[25].startsWith(QStringLiteral("Total time elapsed "))) << log[25].toStdString();
+    EXPECT_EQ(log[28], kSeparator);
+    EXPECT_TRUE(log[29].startsWith(QStringLiteral("Total time elapsed "))) << log[29].toStdString();
     EXPECT_EQ(m_state.DoneCount(), 1);
     EXPECT_EQ(m_state.m_nCurrentTask.load(), 4);
 

@@ -63,29 +63,32 @@ TEST_F(Settings, FirstStartCreatesAnEmptyFileAndKeepsTheDefaults)
     EXPECT_EQ(g_encoderSettings.Filter, 15);
     EXPECT_EQ(g_encoderSettings.LameQuality, 9);
     EXPECT_EQ(BitrateKbps(), 128);
-    EXPECT_EQ(SettingsSummaryText(), QStringLiteral("  MP3:  CBR 128 kbps; Automatic Frequency; Automatic Channel;"));
+    EXPECT_EQ(SettingsSummaryText(), QStringLiteral("  MP3:  CBR 128 kbps; Automatic Frequency; Automatic Channel; "
+                                                    "Voice (100 Hz \u2013 7 kHz);"));
+    EXPECT_EQ(g_encoderSettings.Processing, kProcessingVoice);
     EXPECT_TRUE(m_messages.empty());
 }
 
 TEST_F(Settings, SavedValuesLoadBackUnchanged)
 {
     InitSettings();
-    g_encoderSettings = {QStringLiteral("/srv/Out put/Müsik/"), 8, 1, 16, 42, 9, 1, 4};
+    g_encoderSettings = {QStringLiteral("/srv/Out put/Müsik/"), 9, 1, 16, 42, 9, 1, 4, kProcessingFullQuality};
     ASSERT_TRUE(SaveSettings());
 
     QFile file(ConfigFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()),
               QStringLiteral(
-                  "[OUTPUT]\nFilter=42\nDesDir=/srv/Out put/Müsik/\nKeepGoing=1\nFilesAtOnce=4\n\n[MP3]\nLameBits=16\nLameChannel=1\nFreq=8\n"));
+                  "[OUTPUT]\nFilter=42\nDesDir=/srv/Out put/Müsik/\nKeepGoing=1\nFilesAtOnce=4\nProcessing=1\n\n[MP3]\nLameBits=16\nLameChannel=1\nFreq=9\n"));
 
     g_encoderSettings = EncoderSettings{};
     InitSettings();
     EXPECT_EQ(g_encoderSettings.DesDir, QStringLiteral("/srv/Out put/Müsik/"));
-    EXPECT_EQ(g_encoderSettings.Freq, 8);
+    EXPECT_EQ(g_encoderSettings.Freq, 9);
     EXPECT_EQ(g_encoderSettings.LameChannel, 1);
     EXPECT_EQ(g_encoderSettings.LameBits, 16);
     EXPECT_EQ(g_encoderSettings.Filter, 42);
+    EXPECT_EQ(g_encoderSettings.Processing, kProcessingFullQuality);
     EXPECT_EQ(g_encoderSettings.KeepGoing, 1);
     EXPECT_EQ(g_encoderSettings.FilesAtOnce, 4);
     EXPECT_TRUE(m_messages.empty());
@@ -143,7 +146,8 @@ TEST_P(SettingsRange, StoredValuesOutsideTheirTablesFallBackToTheDefault)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SettingsRange,
-                         testing::Values(RangeCase{"[MP3]\nFreq=9\n", &EncoderSettings::Freq, 0},
+                         testing::Values(RangeCase{"[MP3]\nFreq=10\n", &EncoderSettings::Freq, 0},
+                                         RangeCase{"[MP3]\nFreq=9\n", &EncoderSettings::Freq, 9},
                                          RangeCase{"[MP3]\nFreq=-1\n", &EncoderSettings::Freq, 0},
                                          RangeCase{"[MP3]\nFreq=8\n", &EncoderSettings::Freq, 8},
                                          RangeCase{"[MP3]\nLameBits=17\n", &EncoderSettings::LameBits, 11},
@@ -156,7 +160,9 @@ INSTANTIATE_TEST_SUITE_P(Values, SettingsRange,
                                          RangeCase{"[OUTPUT]\nFilesAtOnce=16\n", &EncoderSettings::FilesAtOnce, 16},
                                          RangeCase{"[OUTPUT]\nFilesAtOnce=17\n", &EncoderSettings::FilesAtOnce, 0},
                                          RangeCase{"[OUTPUT]\nFilesAtOnce=-2\n", &EncoderSettings::FilesAtOnce, 0},
-                                         RangeCase{"[OUTPUT]\nFilesAtOnce=many\n", &EncoderSettings::FilesAtOnce, 0}));
+                                         RangeCase{"[OUTPUT]\nFilesAtOnce=many\n", &EncoderSettings::FilesAtOnce, 0},
+                                         RangeCase{"[OUTPUT]\nProcessing=1\n", &EncoderSettings::Processing, 1},
+                                         RangeCase{"[OUTPUT]\nProcessing=2\n", &EncoderSettings::Processing, 0}));
 
 TEST_F(Settings, OutOfRangeValuesInMemoryNeverIndexOutsideTheTables)
 {
@@ -165,10 +171,12 @@ TEST_F(Settings, OutOfRangeValuesInMemoryNeverIndexOutsideTheTables)
     g_encoderSettings.LameChannel = 7;
     EXPECT_EQ(BitrateKbps(), 128);
     EXPECT_EQ(OutputRateFor(48000), 44100u);
-    EXPECT_EQ(SettingsSummaryText(), QStringLiteral("  MP3:  CBR 128 kbps; Automatic Frequency;"));
+    EXPECT_EQ(SettingsSummaryText(),
+              QStringLiteral("  MP3:  CBR 128 kbps; Automatic Frequency; Voice (100 Hz \u2013 7 kHz);"));
 }
 
 struct SummaryCase {
+    std::int16_t processing;
     std::int16_t freq;
     std::int16_t bits;
     std::int16_t channel;
@@ -177,8 +185,9 @@ struct SummaryCase {
 
 class SettingsSummary : public Settings, public testing::WithParamInterface<SummaryCase> {};
 
-TEST_P(SettingsSummary, ShowsTheRateFrequencyAndChannelMode)
+TEST_P(SettingsSummary, ShowsTheRateFrequencyChannelModeAndProcessing)
 {
+    g_encoderSettings.Processing = GetParam().processing;
     g_encoderSettings.Freq = GetParam().freq;
     g_encoderSettings.LameBits = GetParam().bits;
     g_encoderSettings.LameChannel = GetParam().channel;
@@ -186,10 +195,12 @@ TEST_P(SettingsSummary, ShowsTheRateFrequencyAndChannelMode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SettingsSummary,
-                         testing::Values(SummaryCase{8, 16, 1, "  MP3:  CBR 320 kbps; 44100 Hz; Mono;"},
-                                         SummaryCase{1, 0, 2, "  MP3:  CBR   8 kbps;  8000 Hz; Stereo;"},
-                                         SummaryCase{0, 11, 0,
-                                                     "  MP3:  CBR 128 kbps; Automatic Frequency; Automatic Channel;"}));
+                         testing::Values(SummaryCase{1, 9, 16, 1, "  MP3:  CBR 320 kbps; 48000 Hz; Mono; Full quality;"},
+                                         SummaryCase{0, 1, 0, 2,
+                                                     "  MP3:  CBR   8 kbps;  8000 Hz; Stereo; Voice (100 Hz \u2013 7 kHz);"},
+                                         SummaryCase{0, 0, 11, 0,
+                                                     "  MP3:  CBR 128 kbps; Automatic Frequency; Automatic Channel; "
+                                                     "Voice (100 Hz \u2013 7 kHz);"}));
 
 // The options list offers the table in this order, and a stored index picks from it: a rate missing or
 // shifted in the table would quietly change what every index means.
@@ -203,15 +214,33 @@ TEST_F(Settings, EveryIndexPicksItsBitRate)
     }
 }
 
-TEST_F(Settings, AutomaticRateIsTheFirstTableRateAtOrAboveTheSource)
+struct RateCase {
+    std::uint32_t source;
+    std::int16_t processing;
+    std::int16_t freq;  // the list's entry, 0 for Automatic
+    std::uint32_t expected;
+};
+
+class OutputRate : public Settings, public testing::WithParamInterface<RateCase> {};
+
+// Automatic takes the first listed rate at or above the source's; voice keeps to the designed rates up to
+// 44100 Hz, full quality keeps a 48000 Hz source; a rate chosen from the list is taken as it is.
+TEST_P(OutputRate, FollowsTheSourceTheChoiceAndTheList)
 {
-    const std::pair<std::uint32_t, std::uint32_t> cases[] = {
-        {7000, 8000}, {8000, 8000}, {22050, 22050}, {23000, 24000}, {44100, 44100}, {48000, 44100}, {96000, 44100}};
-    for (const auto& [source, expected] : cases)
-        EXPECT_EQ(OutputRateFor(source), expected) << source;
-    g_encoderSettings.Freq = 3;
-    EXPECT_EQ(OutputRateFor(48000), 12000u);
+    g_encoderSettings.Processing = GetParam().processing;
+    g_encoderSettings.Freq = GetParam().freq;
+    EXPECT_EQ(OutputRateFor(GetParam().source), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, OutputRate,
+    testing::Values(RateCase{7000, kProcessingVoice, 0, 8000}, RateCase{8000, kProcessingVoice, 0, 8000},
+                    RateCase{23000, kProcessingVoice, 0, 24000}, RateCase{44100, kProcessingVoice, 0, 44100},
+                    RateCase{48000, kProcessingVoice, 0, 44100}, RateCase{96000, kProcessingVoice, 0, 44100},
+                    RateCase{23000, kProcessingFullQuality, 0, 24000}, RateCase{44100, kProcessingFullQuality, 0, 44100},
+                    RateCase{46000, kProcessingFullQuality, 0, 48000}, RateCase{48000, kProcessingFullQuality, 0, 48000},
+                    RateCase{96000, kProcessingFullQuality, 0, 44100}, RateCase{48000, kProcessingVoice, 3, 12000},
+                    RateCase{44100, kProcessingVoice, 9, 48000}, RateCase{96000, kProcessingFullQuality, 9, 48000}));
 
 TEST_F(Settings, ChannelModeDecidesTheOutputChannels)
 {

@@ -49,7 +49,8 @@ constexpr int kBatchTimeoutMs = 60000;
 // Enough files that a load is still running after its first rows are in.
 constexpr int kManyFiles = 3000;
 
-const QString kDefaultSummary = u"  MP3:  CBR 128 kbps; Automatic Frequency; Automatic Channel;"_s;
+const QString kVoice = u" Voice (100 Hz \u2013 7 kHz);"_s;
+const QString kDefaultSummary = u"  MP3:  CBR 128 kbps; Automatic Frequency; Automatic Channel;"_s + kVoice;
 
 QComboBox* Combo(QDialog& dialog, const char* name)
 {
@@ -212,7 +213,7 @@ private slots:
             Click(options, u"OK"_s);
         });
         QTest::keyClick(m_fx.Window().List(), Qt::Key_O, Qt::ControlModifier);
-        const QString changed = u"  MP3:  CBR 320 kbps; 44100 Hz; Mono;"_s;
+        const QString changed = u"  MP3:  CBR 320 kbps; 44100 Hz; Mono;"_s + kVoice;
         QCOMPARE(m_fx.Window().StatusPane(2)->text(), changed);
 
         m_fx.ReturnToWindow();
@@ -261,7 +262,7 @@ private slots:
         QCOMPARE(m_fx.Window().List()->sortInfo.size(), 2);
         QCOMPARE(m_fx.Window().List()->sortInfo.front().column, kColSize);
         QCOMPARE(m_fx.Window().StatusPane(2)->text(),
-                 u"  MP3:  CBR 320 kbps; Automatic Frequency; Automatic Channel;"_s);
+                 u"  MP3:  CBR 320 kbps; Automatic Frequency; Automatic Channel;"_s + kVoice);
     }
 
     void layoutFollowsTheWindow()
@@ -591,7 +592,7 @@ private slots:
             Click(options, u"OK"_s);
         });
         QTest::keyClick(&m_fx.List(), Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(m_fx.Window().StatusPane(2)->text(), u"  MP3:  CBR 320 kbps; 44100 Hz; Automatic Channel;"_s);
+        QCOMPARE(m_fx.Window().StatusPane(2)->text(), u"  MP3:  CBR 320 kbps; 44100 Hz; Automatic Channel;"_s + kVoice);
 
         m_fx.ReturnToWindow();
         QString finishedTitle;

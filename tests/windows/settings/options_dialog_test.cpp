@@ -39,20 +39,24 @@ QString MusicFolder()
 
 struct Settings {
     QString DesDir;
-    int Freq, LameChannel, LameBits;
+    int Freq, LameChannel, LameBits, Processing = 0;
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 Settings Current()
 {
     const EncoderSettings& s = g_encoderSettings;
-    return {s.DesDir, s.Freq, s.LameChannel, s.LameBits};
+    return {s.DesDir, s.Freq, s.LameChannel, s.LameBits, s.Processing};
 }
 
 char* toString(const Settings& s)
 {
     return QTest::toString(
-        u"%1 Freq %2 LameChannel %3 LameBits %4"_s.arg(s.DesDir).arg(s.Freq).arg(s.LameChannel).arg(s.LameBits));
+        u"%1 Freq %2 LameChannel %3 LameBits %4 Processing %5"_s.arg(s.DesDir)
+            .arg(s.Freq)
+            .arg(s.LameChannel)
+            .arg(s.LameBits)
+            .arg(s.Processing));
 }
 
 // What a message box showed before the test's answer closed it.
@@ -108,7 +112,10 @@ private slots:
         QCOMPARE(List("freqList")->currentText(), kAutomatic);
         QCOMPARE(List("channelList")->currentText(), kAutomatic);
         QCOMPARE(List("bitsList")->currentText(), u" 128 kbits per second"_s);
-        QCOMPARE(List("freqList")->count(), 9);
+        QCOMPARE(List("freqList")->count(), 10);
+        QCOMPARE(List("freqList")->itemText(9), u" 48000 Hertz"_s);
+        QCOMPARE(List("processingList")->currentText(), u"Voice (100 Hz \u2013 7 kHz)"_s);
+        QCOMPARE(List("processingList")->count(), 2);
         QCOMPARE(List("channelList")->count(), 3);
         QCOMPARE(List("bitsList")->count(), 17);
         QCOMPARE(List("failureList")->currentText(), u"Stop the batch"_s);
@@ -131,6 +138,7 @@ private slots:
         QTest::newRow("frequency") << u"freqCaption"_s << u"Sampling Frequency:"_s << u"freqList"_s;
         QTest::newRow("channels") << u"channelCaption"_s << u"Channel Mode:"_s << u"channelList"_s;
         QTest::newRow("bit rate") << u"bitsCaption"_s << u"Bits per Second:"_s << u"bitsList"_s;
+        QTest::newRow("processing") << u"processingCaption"_s << u"Processing:"_s << u"processingList"_s;
         QTest::newRow("failure") << u"failureCaption"_s << u"When a file fails:"_s << u"failureList"_s;
         QTest::newRow("files at once") << u"filesAtOnceCaption"_s << u"Files converted at once:"_s
                                        << u"filesAtOnceList"_s;
@@ -152,8 +160,9 @@ private slots:
         OpenDialog();
         QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
         QStringList visited;
-        const QStringList expected{u"browseButton"_s, u"freqList"_s,        u"channelList"_s, u"bitsList"_s,
-                                   u"failureList"_s,  u"filesAtOnceList"_s, u"resetButton"_s, u"okButton"_s,
+        const QStringList expected{u"browseButton"_s,   u"freqList"_s,    u"channelList"_s,
+                                   u"bitsList"_s,       u"processingList"_s, u"failureList"_s,
+                                   u"filesAtOnceList"_s, u"resetButton"_s,   u"okButton"_s,
                                    u"cancelButton"_s};
         for (qsizetype step = 0; step < expected.size(); ++step) {
             visited.append(QApplication::focusWidget()->objectName());
@@ -171,24 +180,29 @@ private slots:
         QTest::addColumn<int>("freq");
         QTest::addColumn<int>("channel");
         QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("processing");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<Close>("close");
         QTest::addColumn<QString>("summary");
         QTest::newRow("44100 Hz, mono, 320 kbit/s by OK")
-            << 8 << 1 << 16 << QStringList{u" 44100 Hertz"_s, u" Mono"_s, u" 320 kbits per second"_s} << Close::OkButton
-            << u"  MP3:  CBR 320 kbps; 44100 Hz; Mono;"_s;
+            << 8 << 1 << 16 << 0
+            << QStringList{u" 44100 Hertz"_s, u" Mono"_s, u" 320 kbits per second"_s, u"Voice (100 Hz \u2013 7 kHz)"_s}
+            << Close::OkButton << u"  MP3:  CBR 320 kbps; 44100 Hz; Mono; Voice (100 Hz \u2013 7 kHz);"_s;
         QTest::newRow("8000 Hz, stereo, 8 kbit/s by Enter")
-            << 1 << 2 << 0 << QStringList{u"   8000 Hertz"_s, u" Stereo"_s, u"   8 kbits per second"_s}
-            << Close::EnterKey << u"  MP3:  CBR   8 kbps;  8000 Hz; Stereo;"_s;
-        QTest::newRow("11025 Hz, automatic, 16 kbit/s by OK")
-            << 2 << 0 << 1 << QStringList{u" 11025 Hertz"_s, kAutomatic, u"  16 kbits per second"_s} << Close::OkButton
-            << u"  MP3:  CBR  16 kbps; 11025 Hz; Automatic Channel;"_s;
+            << 1 << 2 << 0 << 0
+            << QStringList{u"   8000 Hertz"_s, u" Stereo"_s, u"   8 kbits per second"_s, u"Voice (100 Hz \u2013 7 kHz)"_s}
+            << Close::EnterKey << u"  MP3:  CBR   8 kbps;  8000 Hz; Stereo; Voice (100 Hz \u2013 7 kHz);"_s;
+        QTest::newRow("48000 Hz, automatic, 256 kbit/s, full quality by OK")
+            << 9 << 0 << 15 << 1
+            << QStringList{u" 48000 Hertz"_s, kAutomatic, u" 256 kbits per second"_s, u"Full quality"_s}
+            << Close::OkButton << u"  MP3:  CBR 256 kbps; 48000 Hz; Automatic Channel; Full quality;"_s;
     }
     void okStoresTheChosenLists()
     {
         QFETCH(int, freq);
         QFETCH(int, channel);
         QFETCH(int, bits);
+        QFETCH(int, processing);
         QFETCH(QStringList, shown);
         QFETCH(Close, close);
         QFETCH(QString, summary);
@@ -196,14 +210,15 @@ private slots:
         ChooseByKeys(List("freqList"), freq);
         ChooseByKeys(List("channelList"), channel);
         ChooseByKeys(List("bitsList"), bits);
+        ChooseByKeys(List("processingList"), processing);
         const QStringList texts{List("freqList")->currentText(), List("channelList")->currentText(),
-                                List("bitsList")->currentText()};
+                                List("bitsList")->currentText(), List("processingList")->currentText()};
         QCOMPARE(texts, shown);
 
         CloseDialog(close);
         QVERIFY(m_dlg->isHidden());
         QCOMPARE(m_dlg->result(), int(QDialog::Accepted));
-        QCOMPARE(Current(), (Settings{MusicFolder(), freq, channel, bits}));
+        QCOMPARE(Current(), (Settings{MusicFolder(), freq, channel, bits, processing}));
         QCOMPARE(SettingsSummaryText(), summary);
     }
 
@@ -387,7 +402,8 @@ private slots:
             QVERIFY(!QFile::exists(ConfigFile()));
             QCOMPARE(m_nSummaries, 1);
             QVERIFY(m_bShownAtSummary);
-            QCOMPARE(m_strSummaryAtCall, u"  MP3:  CBR 128 kbps; Automatic Frequency; Automatic Channel;"_s);
+            QCOMPARE(m_strSummaryAtCall,
+                 u"  MP3:  CBR 128 kbps; Automatic Frequency; Automatic Channel; Voice (100 Hz \u2013 7 kHz);"_s);
             CloseDialog(Close::CancelButton);
             QCOMPARE(Current(), defaults);  // Cancel does not undo a reset
         } else {
