@@ -38,7 +38,7 @@ bool IsUtf8(const QByteArray& bytes)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 // INFO chunks carry no encoding: writers use UTF-8 or the system's code page. Text that is valid UTF-8 is
-// taken as such, anything else as Latin-1, so that no byte is lost.
+// taken as such, anything else as Windows-1252, the code page of Windows recorders and editors.
 class CInfoTextDecoder final : public TagLib::RIFF::Info::StringHandler {
 public:
     String parse(const ByteVector& data) const override
@@ -47,8 +47,28 @@ public:
         QByteArray bytes(data.data(), static_cast<qsizetype>(data.size()));
         if (const qsizetype end = bytes.indexOf('\0'); end >= 0)
             bytes.truncate(end);
-        const ByteVector text(bytes.constData(), static_cast<unsigned int>(bytes.size()));
-        return String(text, IsUtf8(bytes) ? String::UTF8 : String::Latin1);
+        const QByteArray utf8 = IsUtf8(bytes) ? bytes : FromWindows1252(bytes).toUtf8();
+        return String(ByteVector(utf8.constData(), static_cast<unsigned int>(utf8.size())), String::UTF8);
+    }
+
+private:
+    // Latin-1 with printable characters at 0x80-0x9F; the five bytes the code page leaves undefined keep
+    // their Latin-1 meaning, so that no byte is lost.
+    static QString FromWindows1252(const QByteArray& bytes)
+    {
+        static constexpr char16_t kHigh[32] = {
+            u'\u20AC', 0,        u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
+            u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', 0,        u'\u017D', 0,
+            0,        u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
+            u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', 0,        u'\u017E', u'\u0178'};
+        QString text;
+        text.reserve(bytes.size());
+        for (const char byte : bytes) {
+            const auto code = static_cast<unsigned char>(byte);
+            const char16_t high = code >= 0x80 && code < 0xA0 ? kHigh[code - 0x80] : char16_t{0};
+            text += QChar(high != 0 ? high : char16_t{code});
+        }
+        return text;
     }
 };
 #pragma GCC diagnostic pop
