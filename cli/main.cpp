@@ -94,14 +94,6 @@ void AwaitBatch(CConsoleBatchState& batch)
     }
 }
 
-// Where a file found in a folder argument goes under the output folder: the folders between the argument
-// and the file, ending in "/", or nothing for a file directly in the argument.
-QString SubFolderOf(const QDir& root, const QString& file)
-{
-    const QString relative = root.relativeFilePath(file);
-    return relative.left(relative.lastIndexOf(u'/') + 1);
-}
-
 void StopOnInterrupt(int)
 {
     // Ends the batch as Cancel does: the files in flight are closed and tagged.
@@ -216,6 +208,7 @@ int main(int argc, char** argv)
     // A file to convert, named in the messages as `shown`, its MP3 file in `subFolder` of the output folder.
     const auto addFile = [&batch, &skipped](const QString& path, const QString& shown, const QString& subFolder) {
         FileItemInfo info;
+        info.m_strSubFolder = subFolder;
         if (ProbeSource(path, info) != SourceProblem::None) {
             std::fprintf(stderr, "quorbel-convert: skipping %s: %s\n", qUtf8Printable(shown),
                          qUtf8Printable(info.m_strProblem));
@@ -224,7 +217,6 @@ int main(int argc, char** argv)
             return;
         }
         CConversionTask task = BuildConversionTask(path, QFileInfo(path).fileName(), info);
-        task.m_strDest.insert(task.m_strDest.lastIndexOf(u'/') + 1, subFolder);
         batch.m_nBatchSamplesTotal += task.m_nTotalSamples;
         batch.m_tasks.push_back(std::move(task));
     };
@@ -239,7 +231,7 @@ int main(int argc, char** argv)
         if (files.isEmpty())
             std::fprintf(stderr, "quorbel-convert: no WAV files in %s\n", qUtf8Printable(argument));
         for (const QString& file : files)
-            addFile(file, file, SubFolderOf(root, file));
+            addFile(file, file, SubFolderOf(root.path(), file));
     }
     if (batch.m_tasks.empty())
         return kExitIncomplete;

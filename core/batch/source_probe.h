@@ -19,6 +19,9 @@ struct FileItemInfo {
     // The file as the list tells files apart: its canonical path, or its absolute path when it cannot be
     // resolved. The main window lists each file once.
     QString m_strIdentity;
+    // Where under the output folder its MP3 goes: the folders between a given or dropped folder and the file,
+    // ending in "/"; empty for a file added on its own.
+    QString m_strSubFolder;
 };
 
 inline constexpr std::uint8_t kFileTypeWav = 1;

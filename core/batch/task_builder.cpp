@@ -12,8 +12,8 @@ CConversionTask BuildConversionTask(const QString& fullPath, const QString& name
     // The name keeps everything up to its last dot; a name without one gets the extension appended, so
     // that it can never collapse into a file called just "mp3".
     const qsizetype dot = nameText.lastIndexOf(u'.');
-    task.m_strDest =
-        g_encoderSettings.DesDir + (dot < 0 ? nameText + u'.' : nameText.left(dot + 1)) + QStringLiteral("mp3");
+    task.m_strDest = g_encoderSettings.DesDir + info.m_strSubFolder +
+        (dot < 0 ? nameText + u'.' : nameText.left(dot + 1)) + QStringLiteral("mp3");
     task.m_nOutputType = kOutputTypeMp3;
     task.m_nTargetRate = OutputRateFor(info.m_nSampleRate);
     task.m_nTargetChannels = static_cast<std::uint32_t>(OutputChannelsFor(info.m_nChannels));

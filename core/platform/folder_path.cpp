@@ -84,3 +84,9 @@ QStringList FindWavFiles(const QString& folder, const std::function<bool()>& sto
     std::sort(files.begin(), files.end());
     return files;
 }
+
+QString SubFolderOf(const QString& root, const QString& file)
+{
+    const QString relative = QDir(root).relativeFilePath(file);
+    return relative.left(relative.lastIndexOf(u'/') + 1);
+}

@@ -13,3 +13,7 @@ int CreateFolderPath(const QString& path);
 // `stopped`, when given, is asked before each folder is read; once it holds, the search ends with what it
 // has found.
 QStringList FindWavFiles(const QString& folder, const std::function<bool()>& stopped = {});
+
+// Where a file found under `root` goes below an output folder: the folders between them, ending in "/", or
+// nothing for a file directly in `root`.
+QString SubFolderOf(const QString& root, const QString& file);

@@ -5,6 +5,7 @@
 #include "core/platform/folder_path.h"
 #include "ui/report_ctrl.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -22,6 +23,7 @@
 #include <stdexcept>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -142,25 +144,38 @@ private:
 
 namespace {
 
-// What a dropped item adds: for a folder, the WAV files in it and in its sub-folders, in path order; for a
-// WAV file, the file; for anything else, nothing. On the loader thread: a large tree or a stalled mount must
-// not hold the window, and a load let go of stops looking between folders.
-QStringList WavFilesOfDroppedItem(const CLoadJob& job, const QString& path)
+// A file to read, and where under the output folder its MP3 goes.
+struct FileToLoad {
+    QString path;
+    QString subFolder;
+};
+
+// What a dropped item adds: for a folder, the WAV files in it and in its sub-folders, in path order, each
+// keeping its sub-folder below the folder; for a WAV file, the file; for anything else, nothing. On the
+// loader thread: a large tree or a stalled mount must not hold the window, and a load let go of stops
+// looking between folders.
+std::vector<FileToLoad> WavFilesOfDroppedItem(const CLoadJob& job, const QString& path)
 {
     const QFileInfo item(path);
-    if (item.isDir())
-        return FindWavFiles(item.absoluteFilePath(), [&job] { return job.Stopped(); });
-    if (item.exists() && item.suffix().compare(u"wav", Qt::CaseInsensitive) == 0)
-        return {item.absoluteFilePath()};
-    return {};
+    std::vector<FileToLoad> files;
+    if (item.isDir()) {
+        const QString root = QDir::cleanPath(item.absoluteFilePath());
+        for (const QString& file : FindWavFiles(root, [&job] { return job.Stopped(); }))
+            files.push_back({file, SubFolderOf(root, file)});
+    } else if (item.exists() && item.suffix().compare(u"wav", Qt::CaseInsensitive) == 0) {
+        files.push_back({item.absoluteFilePath(), QString()});
+    }
+    return files;
 }
 
 // Reads one file and hands its row to the window.
-void LoadFile(CLoadJob& job, const QString& path)
+void LoadFile(CLoadJob& job, const FileToLoad& file)
 {
-    job.BeforeProbe(path);
-    if (std::optional<LoadedRow> row = ReadLoadedRow(path))
+    job.BeforeProbe(file.path);
+    if (std::optional<LoadedRow> row = ReadLoadedRow(file.path)) {
+        row->info.m_strSubFolder = file.subFolder;
         job.HandOver(std::move(*row));
+    }
 }
 
 // The loader thread's body: reads every file in turn, a dropped folder's files where the folder stands.
@@ -171,11 +186,12 @@ void LoadFiles(CLoadJob& job)
         for (const QString& item : job.Paths()) {
             if (job.Stopped())
                 break;
-            const QStringList files = job.Dropped() ? WavFilesOfDroppedItem(job, item) : QStringList{item};
-            for (const QString& path : files) {
+            const std::vector<FileToLoad> files =
+                job.Dropped() ? WavFilesOfDroppedItem(job, item) : std::vector<FileToLoad>{{item, QString()}};
+            for (const FileToLoad& file : files) {
                 if (job.Stopped())
                     break;
-                LoadFile(job, path);
+                LoadFile(job, file);
             }
         }
         job.Finish(false);

@@ -1,11 +1,14 @@
 // The file list of the main window as the program builds it, driven as a user drives it: renaming in place
 // while the rows move and scroll, the full texts of cut cells, reading the rows on a dark desktop, a load
 // whose file reads hang, and dropped folder trees.
+#include "core/settings/encoder_settings.h"
 #include "windows/app/loading_dialog.h"
+#include "windows/batch/progress_window.h"
 #include "windows/filelist/file_row.h"
 #include "windows/filelist/main_window.h"
 #include "tests/support/dark_desktop.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/progress_window_view.h"
 #include "tests/support/tool_tip.h"
 #include "tests/support/wav_fixture.h"
 #include "tests/support/window_test_main.h"
@@ -13,6 +16,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -272,6 +276,35 @@ private slots:
         sortedNames.sort(Qt::CaseInsensitive);
         QCOMPARE(names, sortedNames);
         QCOMPARE(m_fx.Window().windowTitle(), u"Quorbel"_s);
+    }
+
+    // A dropped folder's files keep their sub-folders under the output folder, so that equally named tracks
+    // of two discs never meet; a file added on its own goes straight into it.
+    void aDroppedTreeKeepsItsSubFoldersInTheOutput()
+    {
+        for (const QString& folder : {u"album/disc 1"_s, u"album/disc 2"_s, u"elsewhere"_s})
+            QVERIFY(QDir().mkpath(m_fx.Path(folder)));
+        WriteWavs({u"album/disc 1/01.wav"_s, u"album/disc 2/01.wav"_s, u"elsewhere/solo.wav"_s});
+        Drop({u"album"_s});
+        QVERIFY(m_fx.Window().WaitForLoaderThread(10000));
+        m_fx.AddFiles({m_fx.Path(u"elsewhere/solo.wav"_s)});
+        QCOMPARE(m_fx.List().CountItems(RS_ANY), 3);
+
+        g_encoderSettings.DesDir = m_fx.Path(u"out/"_s);
+        m_fx.Window().runBatch = [](CConvProg& progress) {
+            progress.open();
+            QPushButton* finish = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((finish = EnabledButton(progress, u"Finish"_s)), 30000);
+            finish->click();
+        };
+        QTest::keyClick(&m_fx.List(), Qt::Key_F3);
+        QDir out(m_fx.Path(u"out"_s));
+        QStringList written;
+        QDirIterator files(out.path(), {u"*.mp3"_s}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            written << out.relativeFilePath(files.next());
+        written.sort();
+        QCOMPARE(written, (QStringList{u"disc 1/01.mp3"_s, u"disc 2/01.mp3"_s, u"solo.mp3"_s}));
     }
 
 private:
