@@ -121,10 +121,13 @@ measure() {
     local tool=$1 jobs=$2 out=$3
     shift 3
     local -a command
-    if [[ $tool == quorbel ]]; then
-        # Quorbel converts all the files in one batch, with its settings in a throwaway home.
+    if [[ $tool == quorbel || $tool == full ]]; then
+        # Quorbel converts all the files in one batch, with its settings in a throwaway home; "full" is its
+        # Full quality choice, which does lame's work: no filters, every bit of the samples.
+        local -a choice=()
+        [[ $tool == full ]] && choice=(--full-quality)
         command=(env -u XDG_CONFIG_HOME HOME="$work/home" "$quorbel" -o "$out" -r 44100 -c auto -b 128 -j "$jobs"
-            "$@")
+            "${choice[@]}" "$@")
     elif ((jobs == 1)); then
         command=(bash -c 'convert_each "$@"' convert_each "${tool}_one" "$out" "$@")
     else
@@ -152,8 +155,9 @@ measure() {
     fi
 }
 
-# One file at a time: Quorbel with one job, the others one process after another.
-tools=(quorbel sox ffmpeg lame)
+# One file at a time: Quorbel with one job (voice, the default, and full quality), the others one process
+# after another.
+tools=(quorbel full sox ffmpeg lame)
 declare -A best_wall best_cpu peak_kib
 results=()
 verdicts=()
@@ -186,7 +190,8 @@ for name in long44 long48 batch; do
             -v q="${best_wall[quorbel]}" -v s="$seconds" -v k="${peak_kib[$tool]}" \
             'BEGIN { printf "%-7s %-8s %7.2f %7.2f %11.1f %13.2f %8.1f", c, t, w, u, s / w, q / w, k / 1024 }')
         results+=("$row")
-        if [[ $tool != quorbel ]] && awk -v q="${best_wall[quorbel]}" -v w="${best_wall[$tool]}" 'BEGIN { exit !(q > w) }'; then
+        if [[ $tool != quorbel && $tool != full ]] &&
+            awk -v q="${best_wall[quorbel]}" -v w="${best_wall[$tool]}" 'BEGIN { exit !(q > w) }'; then
             slower+=("$tool")
         fi
     done
@@ -197,7 +202,9 @@ for name in long44 long48 batch; do
     fi
     memory=$(awk -v k="${peak_kib[quorbel]}" \
         'BEGIN { printf "peak %.1f MB under 24 MB: %s", k / 1024, (k < 24 * 1024 ? "yes" : "NO") }')
-    verdicts+=("$name: Quorbel $speed; $memory")
+    full=$(awk -v f="${best_wall[full]}" -v l="${best_wall[lame]}" -v q="${best_wall[quorbel]}" \
+        'BEGIN { printf "full quality %.2f times voice'"'"'s wall time, faster than lame: %s", f / q, (f < l ? "yes" : "NO") }')
+    verdicts+=("$name: Quorbel $speed; $memory; $full")
 done
 
 # All cores: the whole corpus, the two long files first so that no tool is left with a long file on one
