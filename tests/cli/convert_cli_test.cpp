@@ -111,6 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "keep-going"}),
     [](const testing::TestParamInfo<UsageCase>& row) { return std::string(row.param.name); });
 
+// The largest job count is accepted (257, one more, is refused in the usage table).
+TEST_F(ConvertCli, TheLargestJobCountIsAccepted)
+{
+    const Result result =
+        Convert({QStringLiteral("-j"), QStringLiteral("256"), QStringLiteral("-o"), QStringLiteral("<dir>/out"),
+                 QStringLiteral("<dir>/tone.wav")});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(DecodeMp3(Path(QStringLiteral("out/tone.mp3"))).ok);
+}
+
 TEST_F(ConvertCli, ConvertsWithOptionsAndPrintsTheNumberedLog)
 {
     const Result result = Convert({QStringLiteral("-o"), QStringLiteral("<dir>/out"), QStringLiteral("-c"),

@@ -83,14 +83,18 @@ TEST_F(FolderPath, FindsTheWavFilesOfEveryFolderOnceInPathOrder)
 {
     for (const char* folder : {"disc 2", "disc 1/extra"})
         ASSERT_TRUE(QDir().mkpath(PathOf(QString::fromUtf8(folder))));
+    // Names with more dots than their extension's: the extension is what follows the last one.
     for (const char* file : {"disc 2/track.wav", "disc 1/track.WAV", "disc 1/extra/bonus.Wav", "disc 1/notes.txt",
-                             "disc 1/wav", "cover.wav.jpg"})
+                             "disc 1/wav", "cover.wav.jpg", "disc 1/01. Intro.wav", "disc 2/take.2.final.WAV"})
         QFile(PathOf(QString::fromUtf8(file))).open(QIODevice::WriteOnly);
     ASSERT_TRUE(QFile::link(m_dir.path(), PathOf(QStringLiteral("disc 1/extra/loop"))));
     ASSERT_TRUE(QFile::link(PathOf(QStringLiteral("disc 2")), PathOf(QStringLiteral("disc 3"))));
 
-    const QStringList expected{PathOf(QStringLiteral("disc 1/extra/bonus.Wav")),
-                               PathOf(QStringLiteral("disc 1/track.WAV")), PathOf(QStringLiteral("disc 2/track.wav"))};
+    const QStringList expected{PathOf(QStringLiteral("disc 1/01. Intro.wav")),
+                               PathOf(QStringLiteral("disc 1/extra/bonus.Wav")),
+                               PathOf(QStringLiteral("disc 1/track.WAV")),
+                               PathOf(QStringLiteral("disc 2/take.2.final.WAV")),
+                               PathOf(QStringLiteral("disc 2/track.wav"))};
     EXPECT_EQ(FindWavFiles(m_dir.path()), expected);
 }
 
