@@ -21,12 +21,8 @@
 
 namespace {
 
-// A request is a line "file URL" for each file handed over, then "activate". The URLs are percent-encoded,
-// so that no name can break a line.
 const QByteArray kActivate = QByteArrayLiteral("activate\n");
 const QByteArray kFilePrefix = QByteArrayLiteral("file ");
-// Room for the longest path a file system takes, every byte of it percent-encoded.
-constexpr qint64 kMaxLineBytes = 16 * 1024;
 constexpr int kRetryMs = 50;
 
 // The user's runtime folder; where there is none, a folder of the user's own in the temporary folder. Empty
@@ -92,20 +88,29 @@ void CSingleInstance::OnNewConnection()
     }
 }
 
+RequestLine ReadRequestLine(const QByteArray& line)
+{
+    if (line == kActivate)
+        return {RequestLine::Kind::Activate, {}};
+    if (line.startsWith(kFilePrefix) && line.endsWith('\n')) {
+        const QUrl file = QUrl::fromEncoded(line.sliced(kFilePrefix.size()).chopped(1), QUrl::StrictMode);
+        if (file.isLocalFile())
+            return {RequestLine::Kind::File, file};
+    }
+    return {};
+}
+
 void CSingleInstance::ReadRequests(QLocalSocket* pSocket, QList<QUrl>& files)
 {
     while (pSocket->canReadLine()) {
-        const QByteArray line = pSocket->readLine(kMaxLineBytes + 1);
-        if (line == kActivate) {
+        const RequestLine request = ReadRequestLine(pSocket->readLine(kMaxRequestLineBytes + 1));
+        if (request.kind == RequestLine::Kind::Activate)
             emit activationRequested(std::exchange(files, {}));
-        } else if (line.startsWith(kFilePrefix) && line.endsWith('\n')) {
-            const QUrl file = QUrl::fromEncoded(line.sliced(kFilePrefix.size()).chopped(1), QUrl::StrictMode);
-            if (file.isLocalFile())
-                files << file;
-        }
+        else if (request.kind == RequestLine::Kind::File)
+            files << request.file;
     }
     // Whatever this is, it is not a request of ours.
-    if (pSocket->bytesAvailable() > kMaxLineBytes)
+    if (pSocket->bytesAvailable() > kMaxRequestLineBytes)
         pSocket->abort();
 }
 

@@ -47,6 +47,19 @@ private:
     bool m_bFirst = false;
 };
 
+// A later start's request is a line "file URL" for each file it hands over, then "activate". The URLs are
+// percent-encoded, so that no name can break a line; a line is read up to this many bytes.
+inline constexpr qint64 kMaxRequestLineBytes = 16 * 1024;
+
+// What one line of a request, as read from the socket (its "\n" included), asks for: a local file to add,
+// the activation that ends the request, or nothing (anything else, which is ignored).
+struct RequestLine {
+    enum class Kind { Nothing, File, Activate };
+    Kind kind = Kind::Nothing;
+    QUrl file;  // a local file, for Kind::File
+};
+RequestLine ReadRequestLine(const QByteArray& line);
+
 // The executable's file name without its folder and its last extension, as the instance name.
 QString ExecutableBaseName();
 
