@@ -25,8 +25,8 @@ public:
     // How many leading characters are selected when a text is opened: up to the last ".", else all.
     static int NameLength(const QString& text);
 
-    // Shows the box over rect (in viewport coordinates) with the text, its name part selected, and gives it the focus; screen readers
-    // hear it by `name`, the heading of the column it edits.
+    // Shows the box over rect (in viewport coordinates) with the text, its name part selected, and gives it
+    // the focus; screen readers hear it by `name`, the heading of the column it edits.
     void Open(const QRect& rect, const QString& text, Alignment alignment, const QFont& font, const QString& name);
     void Hide();
     QString Text() const;

@@ -16,9 +16,6 @@ public:
     // The column whose divider lies under x (viewport coordinates), or -1; as the header itself finds it.
     int DividerAt(int x) const;
 
-    // The heading that has the keyboard focus while the header has it; -1 before the header first had it.
-    int FocusColumn() const { return m_nFocusColumn; }
-
 signals:
     void BeginTrack(int column);
     void DividerDoubleClicked(int column);
@@ -41,5 +38,5 @@ private:
     void SetFocusColumn(int column);
 
     int m_nPressX = -1;  // where a press on a section (not on a divider) began; -1 otherwise
-    int m_nFocusColumn = -1;
+    int m_nFocusColumn = -1;  // the heading the keyboard is on; -1 before the header first had the focus
 };

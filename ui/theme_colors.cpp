@@ -33,9 +33,9 @@ double ContrastRatio(const QColor& first, const QColor& second)
 
 QColor FieldOn(const QColor& designed, const QColor& base)
 {
-    const int depth = 255 - designed.lightness();
     if (!IsDark(base))
         return designed;
+    const int depth = 255 - designed.lightness();
     if (depth == 0)
         return base;
     return QColor::fromHsl(designed.hslHue(), designed.hslSaturation(), std::min(base.lightness() + depth, 127));
@@ -46,8 +46,10 @@ QColor TextOn(const QColor& designed, const QColor& field)
     if (!IsDark(field))
         return designed;
     QColor text = designed;
-    for (int lightness = designed.lightness(); ContrastRatio(text, field) < kReadableContrast && lightness < 255;)
-        text = QColor::fromHsl(designed.hslHue(), designed.hslSaturation(), lightness = std::min(lightness + 8, 255));
+    for (int lightness = designed.lightness(); ContrastRatio(text, field) < kReadableContrast && lightness < 255;) {
+        lightness = std::min(lightness + 8, 255);
+        text = QColor::fromHsl(designed.hslHue(), designed.hslSaturation(), lightness);
+    }
     return text;
 }
 

@@ -27,7 +27,8 @@ public:
     int Decode(CPipeline& pipeline);
 
     // The effects thread: the reader ring through channels, rate and, for voice, lowpass and highpass into
-    // the effects ring. Starts the encoder thread once its chain is built. 1 after the chain has flowed, 0 on failure.
+    // the effects ring. Starts the encoder thread once its chain is built. 1 after the chain has flowed, 0 on
+    // failure.
     int RunEffects(CPipeline& pipeline);
 
     // The encoder thread: m_pRing into the MP3 file m_strDest, tagged at the end.

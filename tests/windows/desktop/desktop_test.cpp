@@ -233,6 +233,7 @@ private slots:
         const CLogindManager& logind = m_services->m_logind;
 
         CSleepInhibitor inhibitor;
+        inhibitor.parentWindow = PortalParentWindow(QStringLiteral("xcb"), 0x3a00007);
         inhibitor.Take();
         if (releasedBeforeTheAnswer) {
             inhibitor.Release();
@@ -241,6 +242,8 @@ private slots:
         }
         if (portal) {
             QTRY_COMPARE_WITH_TIMEOUT(inhibitPortal.Held(), 1, kBusTimeoutMs);
+            // The window the inhibition is for reaches the portal as named.
+            QCOMPARE(inhibitPortal.m_requests.front()->m_strWindow, QStringLiteral("x11:3a00007"));
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(logind.LastHeld(), kBusTimeoutMs);
             QCOMPARE(logind.m_whats, QStringList{QStringLiteral("sleep:idle")});

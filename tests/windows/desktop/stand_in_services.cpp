@@ -28,9 +28,10 @@ int CInhibitPortal::Held() const
     return held;
 }
 
-QDBusObjectPath CInhibitPortal::Inhibit(const QString& /*window*/, uint flags, const QVariantMap& options)
+QDBusObjectPath CInhibitPortal::Inhibit(const QString& window, uint flags, const QVariantMap& options)
 {
     auto request = std::make_unique<CPortalRequest>();
+    request->m_strWindow = window;
     request->m_nFlags = flags;
     const QString token = options.value(QStringLiteral("handle_token")).toString();
     const QString sender = message().service().mid(1).replace(u'.', u'_');

@@ -45,6 +45,7 @@ class CPortalRequest : public QObject {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Request")
 
 public:
+    QString m_strWindow;  // the parent window the caller named
     uint m_nFlags = 0;
     bool m_bClosed = false;
 
