@@ -122,8 +122,8 @@ WindowFigures RunWindow(const QStringList& sources, const QString& output, int j
     WindowFigures figures;
     figures.batchSeconds = std::accumulate(fileSeconds.begin(), fileSeconds.end(), 0.0);
     figures.firstFiles = Mean(fileSeconds, 0, kEdgeFiles);
-    figures.lastFiles = Mean(fileSeconds, fileSeconds.size() - std::min<std::size_t>(fileSeconds.size(), kEdgeFiles),
-                             kEdgeFiles);
+    figures.lastFiles =
+        Mean(fileSeconds, fileSeconds.size() - std::min<std::size_t>(fileSeconds.size(), kEdgeFiles), kEdgeFiles);
     const QAbstractItemModel* log = progress.findChild<QAbstractItemView*>(QStringLiteral("log"))->model();
     QStringList lines;
     for (int row = 0; row < log->rowCount(); ++row)
@@ -141,8 +141,8 @@ int WindowProcess(const QString& folder, const QString& output, int jobs)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     figures.peakMB = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    std::printf("%f %f %f %f %f\n", figures.batchSeconds, figures.loggedSeconds, figures.firstFiles,
-                figures.lastFiles, figures.peakMB);
+    std::printf("%f %f %f %f %f\n", figures.batchSeconds, figures.loggedSeconds, figures.firstFiles, figures.lastFiles,
+                figures.peakMB);
     return 0;
 }
 

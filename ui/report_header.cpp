@@ -58,8 +58,8 @@ void CReportHeader::focusOutEvent(QFocusEvent* event)
 void CReportHeader::keyPressEvent(QKeyEvent* event)
 {
     const int at = m_nFocusColumn == -1 ? -1 : visualIndex(m_nFocusColumn);
-    const bool menuKey = event->key() == Qt::Key_Menu ||
-        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    const bool menuKey =
+        event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
     if (menuKey && m_nFocusColumn != -1) {
         const int left = sectionViewportPosition(m_nFocusColumn);
         emit customContextMenuRequested(QPoint(left + sectionSize(m_nFocusColumn) / 2, height() / 2));
@@ -89,8 +89,9 @@ void CReportHeader::paintEvent(QPaintEvent* event)
     // Drawn over the finished sections by hand: some styles draw no focus frame on a header.
     QPainter painter(viewport());
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.drawRect(QRect(sectionViewportPosition(m_nFocusColumn), 0, sectionSize(m_nFocusColumn), viewport()->height())
-                         .adjusted(1, 1, -2, -2));
+    painter.drawRect(
+        QRect(sectionViewportPosition(m_nFocusColumn), 0, sectionSize(m_nFocusColumn), viewport()->height())
+            .adjusted(1, 1, -2, -2));
 }
 
 int CReportHeader::DividerAt(int x) const

@@ -3,7 +3,6 @@
 
 #include <QColor>
 
-
 namespace {
 
 QColor ToQColor(ReportColor color)

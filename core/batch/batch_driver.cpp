@@ -253,8 +253,8 @@ private:
         if (file.bCreated)
             bOutputStays = ConvertFile(pipeline, task);
         else
-            pipeline.Fail(QStringLiteral("Error creating file %1: %2")
-                              .arg(task.m_strDest, qt_error_string(file.nCreateError)));
+            pipeline.Fail(
+                QStringLiteral("Error creating file %1: %2").arg(task.m_strDest, qt_error_string(file.nCreateError)));
 
         // Taken before the status line, which is no reason of its own.
         const FileResult result = ResultOf(pipeline, task, bOutputStays);

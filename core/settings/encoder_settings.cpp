@@ -106,8 +106,8 @@ bool LoadSettings()
     // Only 1 goes on: a file of an earlier version has no such key, and anything else is the designed stop.
     s.KeepGoing = ini.ReadInt(SectionOutput(), QStringLiteral("KeepGoing"), kDefaults.KeepGoing) == 1 ? 1 : 0;
     // Only 1 is full quality: a file of an earlier version has no such key and keeps the designed chain.
-    s.Processing = ini.ReadInt(SectionOutput(), QStringLiteral("Processing"), kDefaults.Processing) ==
-            kProcessingFullQuality
+    s.Processing =
+        ini.ReadInt(SectionOutput(), QStringLiteral("Processing"), kDefaults.Processing) == kProcessingFullQuality
         ? kProcessingFullQuality
         : kProcessingVoice;
     // A missing or unreadable count is automatic, as is anything beyond the choices.

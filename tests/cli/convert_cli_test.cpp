@@ -114,9 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The largest job count is accepted (257, one more, is refused in the usage table).
 TEST_F(ConvertCli, TheLargestJobCountIsAccepted)
 {
-    const Result result =
-        Convert({QStringLiteral("-j"), QStringLiteral("256"), QStringLiteral("-o"), QStringLiteral("<dir>/out"),
-                 QStringLiteral("<dir>/tone.wav")});
+    const Result result = Convert({QStringLiteral("-j"), QStringLiteral("256"), QStringLiteral("-o"),
+                                   QStringLiteral("<dir>/out"), QStringLiteral("<dir>/tone.wav")});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_TRUE(DecodeMp3(Path(QStringLiteral("out/tone.mp3"))).ok);
 }
@@ -298,20 +297,23 @@ TEST_P(ConvertCliStop, EndsTheBatchWithEveryFileInFlightTagged)
     // The second file is long enough to be in flight whenever the first one's block is written.
     WriteToneFile(Path(QStringLiteral("a.wav")), 44100, {{440, 0.5}, {660, 0.5}}, 60.0);
     WriteToneFile(Path(QStringLiteral("b.wav")), 44100, {{440, 0.5}, {660, 0.5}}, 300.0);
-    const QStringList arguments{QStringLiteral("-j"), QStringLiteral("2"), QStringLiteral("-o"),
-                                Path(QStringLiteral("out")), Path(QStringLiteral("a.wav")), Path(QStringLiteral("b.wav"))};
+    const QStringList arguments{QStringLiteral("-j"),          QStringLiteral("2"),
+                                QStringLiteral("-o"),          Path(QStringLiteral("out")),
+                                Path(QStringLiteral("a.wav")), Path(QStringLiteral("b.wav"))};
     const QString b = Path(QStringLiteral("out/b.mp3"));
     ToolResult result;
     if (GetParam().hangUp) {
-        result = RunTool(QStringLiteral(QUORBEL_CONVERT), arguments, std::chrono::minutes(2),
-                         [&b] { return QFileInfo(b).size() > 0; }, SIGHUP);
+        result = RunTool(
+            QStringLiteral(QUORBEL_CONVERT), arguments, std::chrono::minutes(2),
+            [&b] { return QFileInfo(b).size() > 0; }, SIGHUP);
     } else {
         QStringList quoted{u"'"_s + QStringLiteral(QUORBEL_CONVERT) + u"'"_s};
         for (const QString& argument : arguments)
             quoted << u"'"_s + argument + u"'"_s;
-        result = RunTool(QStringLiteral("bash"),
-                         {QStringLiteral("-c"), quoted.join(u' ') + u" | head -n 3 >/dev/null; exit ${PIPESTATUS[0]}"_s},
-                         std::chrono::minutes(2));
+        result =
+            RunTool(QStringLiteral("bash"),
+                    {QStringLiteral("-c"), quoted.join(u' ') + u" | head -n 3 >/dev/null; exit ${PIPESTATUS[0]}"_s},
+                    std::chrono::minutes(2));
     }
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, 1) << result.err.toStdString();
@@ -323,7 +325,8 @@ TEST_P(ConvertCliStop, EndsTheBatchWithEveryFileInFlightTagged)
         EXPECT_TRUE(HasInfoTag(mp3)) << name.toStdString();
         EXPECT_TRUE(DecodeMp3(mp3).ok) << name.toStdString();
     }
-    EXPECT_TRUE(!QFileInfo::exists(b) || DecodeMp3(b).Frames() < 44100LL * 300) << "the long file was stopped in flight";
+    EXPECT_TRUE(!QFileInfo::exists(b) || DecodeMp3(b).Frames() < 44100LL * 300)
+        << "the long file was stopped in flight";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ConvertCliStop,

@@ -92,8 +92,8 @@ void CBatchNotifier::ShowNotification(bool bActions)
                                                          kNotificationsService, QStringLiteral("Notify"));
     const QStringList actions = bActions ? QStringList{kOpenFolderAction, kOpenFolderLabel} : QStringList();
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QString::fromLatin1(kApplicationId)}};
-    notify << QGuiApplication::applicationDisplayName() << uint{0} << QString::fromLatin1(kApplicationIconName) << m_strText
-           << m_strBody << actions << hints << -1;
+    notify << QGuiApplication::applicationDisplayName() << uint{0} << QString::fromLatin1(kApplicationIconName)
+           << m_strText << m_strBody << actions << hints << -1;
     Await(m_bus.asyncCall(notify, kCallTimeoutMs), bActions ? &CBatchNotifier::OnNotified : nullptr);
 }
 

@@ -345,8 +345,7 @@ bool CNorvDlg::FilterListKeys(QEvent* event)
     bool bMenuKey = false;
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        bMenuKey = key->key() == Qt::Key_Menu ||
-            (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+        bMenuKey = key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
     } else if (event->type() == QEvent::ContextMenu) {
         bMenuKey = static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
     }

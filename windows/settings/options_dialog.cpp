@@ -221,8 +221,9 @@ void COption::ShowFormatNote()
         real = PredictStreamFormat(kSampleRates[static_cast<std::size_t>(freq)], channels,
                                    kBitrates[static_cast<std::size_t>(bits)]);
     }
-    const bool bDiffers = real && (real->sampleRate != kSampleRates[static_cast<std::size_t>(freq)] ||
-                                   static_cast<int>(real->bitrateKbps) != kBitrates[static_cast<std::size_t>(bits)]);
+    const bool bDiffers = real &&
+        (real->sampleRate != kSampleRates[static_cast<std::size_t>(freq)] ||
+         static_cast<int>(real->bitrateKbps) != kBitrates[static_cast<std::size_t>(bits)]);
     if (bDiffers)
         m_pFormatNote->setText(QStringLiteral("With these choices the MP3 files get %1 Hz at %2 kbit/s.")
                                    .arg(real->sampleRate)

@@ -185,18 +185,17 @@ TEST_P(Processing, KeepsTheBandOrTakesTheDesignedOneOff)
     EXPECT_NEAR(DbOf(c.amplitude) - decoded.LevelDb(0), expected, 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, Processing,
-    testing::Values(ProcessingCase{"full_50", 50, 0.5, kProcessingFullQuality},
-                    ProcessingCase{"full_1k", 1000, 0.5, kProcessingFullQuality},
-                    ProcessingCase{"full_10k", 10000, 0.5, kProcessingFullQuality},
-                    ProcessingCase{"full_15k", 15000, 0.5, kProcessingFullQuality},
-                    // -70 dBFS: under a tenth of the voice chain's last kept bit, yet kept whole.
-                    ProcessingCase{"full_quiet_1k", 1000, 0.0003, kProcessingFullQuality},
-                    ProcessingCase{"voice_50", 50, 0.5, kProcessingVoice},
-                    ProcessingCase{"voice_1k", 1000, 0.5, kProcessingVoice},
-                    ProcessingCase{"voice_10k", 10000, 0.5, kProcessingVoice},
-                    ProcessingCase{"voice_15k", 15000, 0.5, kProcessingVoice}),
-    [](const testing::TestParamInfo<ProcessingCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Choices, Processing,
+                         testing::Values(ProcessingCase{"full_50", 50, 0.5, kProcessingFullQuality},
+                                         ProcessingCase{"full_1k", 1000, 0.5, kProcessingFullQuality},
+                                         ProcessingCase{"full_10k", 10000, 0.5, kProcessingFullQuality},
+                                         ProcessingCase{"full_15k", 15000, 0.5, kProcessingFullQuality},
+                                         // -70 dBFS: under a tenth of the voice chain's last kept bit, yet kept whole.
+                                         ProcessingCase{"full_quiet_1k", 1000, 0.0003, kProcessingFullQuality},
+                                         ProcessingCase{"voice_50", 50, 0.5, kProcessingVoice},
+                                         ProcessingCase{"voice_1k", 1000, 0.5, kProcessingVoice},
+                                         ProcessingCase{"voice_10k", 10000, 0.5, kProcessingVoice},
+                                         ProcessingCase{"voice_15k", 15000, 0.5, kProcessingVoice}),
+                         [](const testing::TestParamInfo<ProcessingCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

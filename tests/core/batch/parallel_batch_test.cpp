@@ -139,7 +139,8 @@ TEST_F(ParallelBatch, AnExceptionInsideAFileStillEndsItsBlock)
     WaitForTheBatch();
 
     const QStringList log = LogTexts();
-    EXPECT_TRUE(log.contains(QStringLiteral("Source:  %1.").arg(tasks[1].m_strSource))) << log.join(u'\n').toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Source:  %1.").arg(tasks[1].m_strSource)))
+        << log.join(u'\n').toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("An error occurred while running the batch")));
     EXPECT_EQ(m_state.m_nFilesConverting.load(), 0);
     EXPECT_FALSE(m_state.IsRunning());

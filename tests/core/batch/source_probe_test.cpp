@@ -56,9 +56,11 @@ TEST_P(SourceProbeTest, FindsTheProblemAndClosesEachDescriptorOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, SourceProbeTest,
-    testing::Values(ProbeCase{"wav", {}, SourceProblem::None},
-        ProbeCase{"text", QByteArrayLiteral("plain text, not audio at all"), SourceProblem::UnreadableHeader},
-        ProbeCase{"truncatedHeader", QByteArrayLiteral("RIFF\x24\x00\x00\x00WAVEfmt "), SourceProblem::UnreadableHeader}),
-    [](const testing::TestParamInfo<ProbeCase>& probe) { return probe.param.name; });
+                         testing::Values(ProbeCase{"wav", {}, SourceProblem::None},
+                                         ProbeCase{"text", QByteArrayLiteral("plain text, not audio at all"),
+                                                   SourceProblem::UnreadableHeader},
+                                         ProbeCase{"truncatedHeader", QByteArrayLiteral("RIFF\x24\x00\x00\x00WAVEfmt "),
+                                                   SourceProblem::UnreadableHeader}),
+                         [](const testing::TestParamInfo<ProbeCase>& probe) { return probe.param.name; });
 
 }  // namespace

@@ -164,52 +164,50 @@ TEST_P(SourceTags, TravelIntoTheMp3)
     EXPECT_EQ(DecodeMp3(mp3).Frames(), static_cast<long long>(kSeconds * 44100));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, SourceTags,
-                         testing::Values(TagCase{"info_utf8",
-                                                 {{"INAM", "Grüße aus Köln"},
-                                                  {"IART", "Ångström ✓"},
-                                                  {"IPRD", "Überall"},
-                                                  {"ICRD", "2021-06-30"},
-                                                  {"ITRK", "7"},
-                                                  {"IGNR", "Jazz"},
-                                                  {"ICMT", "naïve"}},
-                                                 {},
-                                                 {{QStringLiteral("title"), QStringLiteral("Grüße aus Köln")},
-                                                  {QStringLiteral("artist"), QStringLiteral("Ångström ✓")},
-                                                  {QStringLiteral("album"), QStringLiteral("Überall")},
-                                                  {QStringLiteral("date"), QStringLiteral("2021-06-30")},
-                                                  {QStringLiteral("track"), QStringLiteral("7")},
-                                                  {QStringLiteral("genre"), QStringLiteral("Jazz")},
-                                                  {QStringLiteral("comment"), QStringLiteral("naïve")}}},
-                                         // Bytes that are no UTF-8: the é of Latin-1 is 0xE9, its ö 0xF6.
-                                         TagCase{"info_latin1",
-                                                 {{"INAM", "Caf\xe9 del Mar"}, {"IART", "M\xf6tley"}, {"IPRT", "3"}},
-                                                 {},
-                                                 {{QStringLiteral("title"), QStringLiteral("Café del Mar")},
-                                                  {QStringLiteral("artist"), QStringLiteral("Mötley")},
-                                                  {QStringLiteral("track"), QStringLiteral("3")}}},
-                                         // Windows punctuation: 0x92 is ’, 0x93 and 0x94 “ ”, 0x96 –, 0x80 €.
-                                         TagCase{"info_windows1252",
-                                                 {{"INAM", "Don\x92t Stop \x93Now\x94 \x96 Live"},
-                                                  {"IART", "\x80uro Band"}},
-                                                 {},
-                                                 {{QStringLiteral("title"),
-                                                   QStringLiteral("Don\u2019t Stop \u201CNow\u201D \u2013 Live")},
-                                                  {QStringLiteral("artist"), QStringLiteral("\u20ACuro Band")}}},
-                                         TagCase{"id3_chunk", {}, "id3 ", kId3Fields},
-                                         // The ID3 chunk wins where both have a field; INFO fills in the rest.
-                                         TagCase{"info_and_id3_chunk",
-                                                 {{"INAM", "Overruled"}, {"IGNR", "Blues"}, {"ICMT", "from INFO"}},
-                                                 "ID3 ",
-                                                 [] {
-                                                     Fields fields = kId3Fields;
-                                                     fields.insert(QStringLiteral("genre"), QStringLiteral("Blues"));
-                                                     fields.insert(QStringLiteral("comment"),
-                                                                   QStringLiteral("from INFO"));
-                                                     return fields;
-                                                 }()},
-                                         TagCase{"no_tags", {}, {}, {}}),
-                         [](const testing::TestParamInfo<TagCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sources, SourceTags,
+    testing::Values(TagCase{"info_utf8",
+                            {{"INAM", "Grüße aus Köln"},
+                             {"IART", "Ångström ✓"},
+                             {"IPRD", "Überall"},
+                             {"ICRD", "2021-06-30"},
+                             {"ITRK", "7"},
+                             {"IGNR", "Jazz"},
+                             {"ICMT", "naïve"}},
+                            {},
+                            {{QStringLiteral("title"), QStringLiteral("Grüße aus Köln")},
+                             {QStringLiteral("artist"), QStringLiteral("Ångström ✓")},
+                             {QStringLiteral("album"), QStringLiteral("Überall")},
+                             {QStringLiteral("date"), QStringLiteral("2021-06-30")},
+                             {QStringLiteral("track"), QStringLiteral("7")},
+                             {QStringLiteral("genre"), QStringLiteral("Jazz")},
+                             {QStringLiteral("comment"), QStringLiteral("naïve")}}},
+                    // Bytes that are no UTF-8: the é of Latin-1 is 0xE9, its ö 0xF6.
+                    TagCase{"info_latin1",
+                            {{"INAM", "Caf\xe9 del Mar"}, {"IART", "M\xf6tley"}, {"IPRT", "3"}},
+                            {},
+                            {{QStringLiteral("title"), QStringLiteral("Café del Mar")},
+                             {QStringLiteral("artist"), QStringLiteral("Mötley")},
+                             {QStringLiteral("track"), QStringLiteral("3")}}},
+                    // Windows punctuation: 0x92 is ’, 0x93 and 0x94 “ ”, 0x96 –, 0x80 €.
+                    TagCase{"info_windows1252",
+                            {{"INAM", "Don\x92t Stop \x93Now\x94 \x96 Live"}, {"IART", "\x80uro Band"}},
+                            {},
+                            {{QStringLiteral("title"), QStringLiteral("Don\u2019t Stop \u201CNow\u201D \u2013 Live")},
+                             {QStringLiteral("artist"), QStringLiteral("\u20ACuro Band")}}},
+                    TagCase{"id3_chunk", {}, "id3 ", kId3Fields},
+                    // The ID3 chunk wins where both have a field; INFO fills in the rest.
+                    TagCase{"info_and_id3_chunk",
+                            {{"INAM", "Overruled"}, {"IGNR", "Blues"}, {"ICMT", "from INFO"}},
+                            "ID3 ",
+                            [] {
+                                Fields fields = kId3Fields;
+                                fields.insert(QStringLiteral("genre"), QStringLiteral("Blues"));
+                                fields.insert(QStringLiteral("comment"), QStringLiteral("from INFO"));
+                                return fields;
+                            }()},
+                    TagCase{"no_tags", {}, {}, {}}),
+    [](const testing::TestParamInfo<TagCase>& row) { return std::string(row.param.name); });
 
 using CancelledSource = BatchFixture;
 

@@ -50,20 +50,18 @@ TEST_P(StallWatchRule, StopsOnlyAConversionThatHasNotMovedForTenSeconds)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StallWatchRule,
-                         testing::Values(StallCase{"still_for_ten_seconds", false, false, -1, 10000, true},
-                                         StallCase{"still_a_moment_less", false, false, -1, 9999, false},
-                                         StallCase{"moved_on_the_way", false, false, 5000, 14999, false},
-                                         StallCase{"still_ten_seconds_after_the_last_move", false, false, 5000, 15000,
-                                                   true},
-                                         // The last move two seconds before the wrap (at 4096 ms).
-                                         StallCase{"moved_before_the_wrap_checked_after_it", false, false, 2000, 8000,
-                                                   false},
-                                         StallCase{"still_ten_seconds_across_the_wrap", false, false, 2000, 12000,
-                                                   true},
-                                         StallCase{"paused_for_a_minute", true, false, -1, 60000, false},
-                                         StallCase{"inside_a_slow_write_for_a_minute", false, true, -1, 60000, false}),
-                         [](const testing::TestParamInfo<StallCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StallWatchRule,
+    testing::Values(StallCase{"still_for_ten_seconds", false, false, -1, 10000, true},
+                    StallCase{"still_a_moment_less", false, false, -1, 9999, false},
+                    StallCase{"moved_on_the_way", false, false, 5000, 14999, false},
+                    StallCase{"still_ten_seconds_after_the_last_move", false, false, 5000, 15000, true},
+                    // The last move two seconds before the wrap (at 4096 ms).
+                    StallCase{"moved_before_the_wrap_checked_after_it", false, false, 2000, 8000, false},
+                    StallCase{"still_ten_seconds_across_the_wrap", false, false, 2000, 12000, true},
+                    StallCase{"paused_for_a_minute", true, false, -1, 60000, false},
+                    StallCase{"inside_a_slow_write_for_a_minute", false, true, -1, 60000, false}),
+    [](const testing::TestParamInfo<StallCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 

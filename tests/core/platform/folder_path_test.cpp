@@ -90,11 +90,10 @@ TEST_F(FolderPath, FindsTheWavFilesOfEveryFolderOnceInPathOrder)
     ASSERT_TRUE(QFile::link(m_dir.path(), PathOf(QStringLiteral("disc 1/extra/loop"))));
     ASSERT_TRUE(QFile::link(PathOf(QStringLiteral("disc 2")), PathOf(QStringLiteral("disc 3"))));
 
-    const QStringList expected{PathOf(QStringLiteral("disc 1/01. Intro.wav")),
-                               PathOf(QStringLiteral("disc 1/extra/bonus.Wav")),
-                               PathOf(QStringLiteral("disc 1/track.WAV")),
-                               PathOf(QStringLiteral("disc 2/take.2.final.WAV")),
-                               PathOf(QStringLiteral("disc 2/track.wav"))};
+    const QStringList expected{
+        PathOf(QStringLiteral("disc 1/01. Intro.wav")), PathOf(QStringLiteral("disc 1/extra/bonus.Wav")),
+        PathOf(QStringLiteral("disc 1/track.WAV")), PathOf(QStringLiteral("disc 2/take.2.final.WAV")),
+        PathOf(QStringLiteral("disc 2/track.wav"))};
     EXPECT_EQ(FindWavFiles(m_dir.path()), expected);
 }
 

@@ -63,8 +63,9 @@ TEST_F(Settings, FirstStartCreatesAnEmptyFileAndKeepsTheDefaults)
     EXPECT_EQ(g_encoderSettings.Filter, 15);
     EXPECT_EQ(g_encoderSettings.LameQuality, 9);
     EXPECT_EQ(BitrateKbps(), 128);
-    EXPECT_EQ(SettingsSummaryText(), QStringLiteral("  MP3:  CBR 128 kbps; Automatic Frequency; Automatic Channel; "
-                                                    "Voice (100 Hz \u2013 7 kHz);"));
+    EXPECT_EQ(SettingsSummaryText(),
+              QStringLiteral("  MP3:  CBR 128 kbps; Automatic Frequency; Automatic Channel; "
+                             "Voice (100 Hz \u2013 7 kHz);"));
     EXPECT_EQ(g_encoderSettings.Processing, kProcessingVoice);
     EXPECT_TRUE(m_messages.empty());
 }
@@ -77,9 +78,11 @@ TEST_F(Settings, SavedValuesLoadBackUnchanged)
 
     QFile file(ConfigFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(file.readAll()),
-              QStringLiteral(
-                  "[OUTPUT]\nFilter=42\nDesDir=/srv/Out put/Müsik/\nKeepGoing=1\nFilesAtOnce=4\nProcessing=1\n\n[MP3]\nLameBits=16\nLameChannel=1\nFreq=9\n"));
+    EXPECT_EQ(
+        QString::fromUtf8(file.readAll()),
+        QStringLiteral(
+            "[OUTPUT]\nFilter=42\nDesDir=/srv/Out "
+            "put/Müsik/\nKeepGoing=1\nFilesAtOnce=4\nProcessing=1\n\n[MP3]\nLameBits=16\nLameChannel=1\nFreq=9\n"));
 
     g_encoderSettings = EncoderSettings{};
     InitSettings();
@@ -194,13 +197,13 @@ TEST_P(SettingsSummary, ShowsTheRateFrequencyChannelModeAndProcessing)
     EXPECT_EQ(SettingsSummaryText(), QString::fromUtf8(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, SettingsSummary,
-                         testing::Values(SummaryCase{1, 9, 16, 1, "  MP3:  CBR 320 kbps; 48000 Hz; Mono; Full quality;"},
-                                         SummaryCase{0, 1, 0, 2,
-                                                     "  MP3:  CBR   8 kbps;  8000 Hz; Stereo; Voice (100 Hz \u2013 7 kHz);"},
-                                         SummaryCase{0, 0, 11, 0,
-                                                     "  MP3:  CBR 128 kbps; Automatic Frequency; Automatic Channel; "
-                                                     "Voice (100 Hz \u2013 7 kHz);"}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SettingsSummary,
+    testing::Values(SummaryCase{1, 9, 16, 1, "  MP3:  CBR 320 kbps; 48000 Hz; Mono; Full quality;"},
+                    SummaryCase{0, 1, 0, 2, "  MP3:  CBR   8 kbps;  8000 Hz; Stereo; Voice (100 Hz \u2013 7 kHz);"},
+                    SummaryCase{0, 0, 11, 0,
+                                "  MP3:  CBR 128 kbps; Automatic Frequency; Automatic Channel; "
+                                "Voice (100 Hz \u2013 7 kHz);"}));
 
 // The options list offers the table in this order, and a stored index picks from it: a rate missing or
 // shifted in the table would quietly change what every index means.
@@ -237,8 +240,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RateCase{7000, kProcessingVoice, 0, 8000}, RateCase{8000, kProcessingVoice, 0, 8000},
                     RateCase{23000, kProcessingVoice, 0, 24000}, RateCase{44100, kProcessingVoice, 0, 44100},
                     RateCase{48000, kProcessingVoice, 0, 44100}, RateCase{96000, kProcessingVoice, 0, 44100},
-                    RateCase{23000, kProcessingFullQuality, 0, 24000}, RateCase{44100, kProcessingFullQuality, 0, 44100},
-                    RateCase{46000, kProcessingFullQuality, 0, 48000}, RateCase{48000, kProcessingFullQuality, 0, 48000},
+                    RateCase{23000, kProcessingFullQuality, 0, 24000},
+                    RateCase{44100, kProcessingFullQuality, 0, 44100},
+                    RateCase{46000, kProcessingFullQuality, 0, 48000},
+                    RateCase{48000, kProcessingFullQuality, 0, 48000},
                     RateCase{96000, kProcessingFullQuality, 0, 44100}, RateCase{48000, kProcessingVoice, 3, 12000},
                     RateCase{44100, kProcessingVoice, 9, 48000}, RateCase{96000, kProcessingFullQuality, 9, 48000}));
 

@@ -35,8 +35,10 @@ struct Glance {
 
 Glance Look(const CConvProg& progress)
 {
-    Glance glance{0, progress.findChild<QProgressBar*>(u"fileBar"_s)->value(),
-                  progress.findChild<QProgressBar*>(u"batchBar"_s)->value(), {}};
+    Glance glance{0,
+                  progress.findChild<QProgressBar*>(u"fileBar"_s)->value(),
+                  progress.findChild<QProgressBar*>(u"batchBar"_s)->value(),
+                  {}};
     const QString title = progress.windowTitle();
     if (title.startsWith(u"Converting "_s))
         glance.titleNumber = title.section(u' ', 1).section(u'/', 0, 0).toInt();
@@ -118,9 +120,9 @@ private slots:
             ++block;
         }
         QCOMPARE(block, names.size());
-        QCOMPARE(m_fx.ColumnTexts(kColStatus),
-                 (QStringList{u"Converted: a.mp3"_s, u"Converted: b.mp3"_s, u"Converted: c.mp3"_s,
-                              u"Converted: d.mp3"_s}));
+        QCOMPARE(
+            m_fx.ColumnTexts(kColStatus),
+            (QStringList{u"Converted: a.mp3"_s, u"Converted: b.mp3"_s, u"Converted: c.mp3"_s, u"Converted: d.mp3"_s}));
     }
 
     // Pause holds both files in flight; Cancel closes and tags both.
@@ -180,9 +182,9 @@ private slots:
         };
         QTest::keyClick(&m_fx.List(), Qt::Key_F3);
 
-        QCOMPARE(m_fx.ColumnTexts(kColStatus),
-                 (QStringList{u"Converted: a.mp3"_s, u"Failed: File Error: No such file or directory"_s,
-                              u"Not started"_s}));
+        QCOMPARE(
+            m_fx.ColumnTexts(kColStatus),
+            (QStringList{u"Converted: a.mp3"_s, u"Failed: File Error: No such file or directory"_s, u"Not started"_s}));
         QCOMPARE(log.count(u"Converting status: OK."_s), 1);
         QCOMPARE(log.last(), u"1 converted, 1 failed, 1 not started, 0 skipped"_s);
         QVERIFY(DecodeMp3(m_fx.Path(u"out/a.mp3"_s)).ok);

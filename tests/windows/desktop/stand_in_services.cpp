@@ -131,9 +131,9 @@ void CPortalNotifications::AddNotification(const QString& id, const QVariantMap&
 
 void CStandInServices::InvokePortalAction(const QString& id, const QString& action)
 {
-    QDBusMessage invoked =
-        QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
-                                   QStringLiteral("org.freedesktop.portal.Notification"), QStringLiteral("ActionInvoked"));
+    QDBusMessage invoked = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                                      QStringLiteral("org.freedesktop.portal.Notification"),
+                                                      QStringLiteral("ActionInvoked"));
     invoked << id << action << QVariantList();
     m_bus.send(invoked);
 }

@@ -51,12 +51,11 @@ Settings Current()
 
 char* toString(const Settings& s)
 {
-    return QTest::toString(
-        u"%1 Freq %2 LameChannel %3 LameBits %4 Processing %5"_s.arg(s.DesDir)
-            .arg(s.Freq)
-            .arg(s.LameChannel)
-            .arg(s.LameBits)
-            .arg(s.Processing));
+    return QTest::toString(u"%1 Freq %2 LameChannel %3 LameBits %4 Processing %5"_s.arg(s.DesDir)
+                               .arg(s.Freq)
+                               .arg(s.LameChannel)
+                               .arg(s.LameBits)
+                               .arg(s.Processing));
 }
 
 // What a message box showed before the test's answer closed it.
@@ -160,10 +159,9 @@ private slots:
         OpenDialog();
         QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
         QStringList visited;
-        const QStringList expected{u"browseButton"_s,   u"freqList"_s,    u"channelList"_s,
-                                   u"bitsList"_s,       u"processingList"_s, u"failureList"_s,
-                                   u"filesAtOnceList"_s, u"resetButton"_s,   u"okButton"_s,
-                                   u"cancelButton"_s};
+        const QStringList expected{u"browseButton"_s,   u"freqList"_s,    u"channelList"_s,     u"bitsList"_s,
+                                   u"processingList"_s, u"failureList"_s, u"filesAtOnceList"_s, u"resetButton"_s,
+                                   u"okButton"_s,       u"cancelButton"_s};
         for (qsizetype step = 0; step < expected.size(); ++step) {
             visited.append(QApplication::focusWidget()->objectName());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -190,7 +188,8 @@ private slots:
             << Close::OkButton << u"  MP3:  CBR 320 kbps; 44100 Hz; Mono; Voice (100 Hz \u2013 7 kHz);"_s;
         QTest::newRow("8000 Hz, stereo, 8 kbit/s by Enter")
             << 1 << 2 << 0 << 0
-            << QStringList{u"   8000 Hertz"_s, u" Stereo"_s, u"   8 kbits per second"_s, u"Voice (100 Hz \u2013 7 kHz)"_s}
+            << QStringList{u"   8000 Hertz"_s, u" Stereo"_s, u"   8 kbits per second"_s,
+                           u"Voice (100 Hz \u2013 7 kHz)"_s}
             << Close::EnterKey << u"  MP3:  CBR   8 kbps;  8000 Hz; Stereo; Voice (100 Hz \u2013 7 kHz);"_s;
         QTest::newRow("48000 Hz, automatic, 256 kbit/s, full quality by OK")
             << 9 << 0 << 15 << 1
@@ -228,7 +227,8 @@ private slots:
         QTest::addColumn<int>("freq");
         QTest::addColumn<int>("bits");
         QTest::addColumn<QString>("note");  // empty: no note shows
-        QTest::newRow("8000 Hz, 320 kbit/s") << 1 << 16 << u"With these choices the MP3 files get 8000 Hz at 64 kbit/s."_s;
+        QTest::newRow("8000 Hz, 320 kbit/s")
+            << 1 << 16 << u"With these choices the MP3 files get 8000 Hz at 64 kbit/s."_s;
         QTest::newRow("44100 Hz, 128 kbit/s") << 8 << 11 << QString();
         QTest::newRow("automatic, 320 kbit/s") << 0 << 16 << QString();
     }
@@ -403,7 +403,7 @@ private slots:
             QCOMPARE(m_nSummaries, 1);
             QVERIFY(m_bShownAtSummary);
             QCOMPARE(m_strSummaryAtCall,
-                 u"  MP3:  CBR 128 kbps; Automatic Frequency; Automatic Channel; Voice (100 Hz \u2013 7 kHz);"_s);
+                     u"  MP3:  CBR 128 kbps; Automatic Frequency; Automatic Channel; Voice (100 Hz \u2013 7 kHz);"_s);
             CloseDialog(Close::CancelButton);
             QCOMPARE(Current(), defaults);  // Cancel does not undo a reset
         } else {
