@@ -1,5 +1,6 @@
 #include "ui/report_header.h"
 
+#include "ui/menu_key.h"
 #include "ui/report_model.h"
 
 #include <QApplication>
@@ -58,9 +59,7 @@ void CReportHeader::focusOutEvent(QFocusEvent* event)
 void CReportHeader::keyPressEvent(QKeyEvent* event)
 {
     const int at = m_nFocusColumn == -1 ? -1 : visualIndex(m_nFocusColumn);
-    const bool menuKey =
-        event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
-    if (menuKey && m_nFocusColumn != -1) {
+    if (IsContextMenuKey(*event) && m_nFocusColumn != -1) {
         const int left = sectionViewportPosition(m_nFocusColumn);
         emit customContextMenuRequested(QPoint(left + sectionSize(m_nFocusColumn) / 2, height() / 2));
         return;

@@ -9,6 +9,7 @@
 #include "core/platform/message_box.h"
 #include "core/settings/encoder_settings.h"
 #include "windows/settings/options_dialog.h"
+#include "ui/menu_key.h"
 #include "ui/report_ctrl.h"
 
 #include <QAccessible>
@@ -344,8 +345,7 @@ bool CNorvDlg::FilterListKeys(QEvent* event)
     // The menu key and Shift+F10 open the row menu at the focused row, where a right click would.
     bool bMenuKey = false;
     if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        bMenuKey = key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+        bMenuKey = IsContextMenuKey(*static_cast<QKeyEvent*>(event));
     } else if (event->type() == QEvent::ContextMenu) {
         bMenuKey = static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
     }

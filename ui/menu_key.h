@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QKeyEvent>
+
+// The keys that open a context menu from the keyboard, where a right click would: the menu key and
+// Shift+F10.
+inline bool IsContextMenuKey(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Menu || (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
+}
