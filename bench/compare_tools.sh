@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Converts a generated corpus with quorbel-convert and, in the same run, with sox, ffmpeg and lame doing
 # the same work, then prints wall and CPU time, x-realtime, Quorbel's wall-time ratio and peak memory:
 # first one file at a time (quorbel-convert -j 1, the others one process after another), then the whole

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the benchmark scripts once they have set `root` to the checkout: sets build_dir and quorbel
 # (the converter), or ends the script when the converter or its encoder module has not been built.
 build_dir=${QUORBEL_BUILD_DIR:-$root/build}

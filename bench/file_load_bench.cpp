@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Adding 10,000 WAV files to the file list: the longest stall of the window thread while the loader runs
 // (the largest gap between 5 ms timer ticks), the whole load beside a bare sf_open/sf_close loop over the
 // same files, and the final sort and colouring; then the commands on every row: Select all with its

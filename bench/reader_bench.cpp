@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Decode of a 10-minute 44.1 kHz stereo 16-bit file into the reader ring, drained by a second thread,
 // beside a bare sf_readf_int loop over the same file. Figures are x-realtime, best of three.
 #include "core/engine/batch_state.h"

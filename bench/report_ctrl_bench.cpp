@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The report list with 50,000 rows of file-list texts: filling it as the loader does, sorting by a text and by
 // a numeric column, laying out the row colours, painting, fitting columns to every row, and the heap it takes
 // per row.

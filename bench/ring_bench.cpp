@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Samples per second through one producer and one consumer thread in 4096-frame stereo blocks,
 // beside a plain memcpy of the same bytes.
 #include "core/engine/ring_buffer.h"

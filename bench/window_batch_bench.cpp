@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A batch converted in the progress window, built and run as the convert command runs it, one file at a time
 // and with its automatic number of files at once, beside quorbel-convert with its default on the same files:
 // the batch times, the time per file at the batch's start and end, and each window run's peak memory. Each

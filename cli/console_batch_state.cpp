@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "cli/console_batch_state.h"
 
 #include "core/batch/log_format.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorbel-convert: converts WAV files to MP3 through the same batch driver as the windows.
 #include "core/batch/batch_driver.h"
 #include "core/batch/task_builder.h"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What `cmake --install` puts where. Every destination is relative to the prefix, so a package generator
 # can reuse these rules unchanged. Included last, once every target exists.
 include(GNUInstallDirs)

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cpack -G DEB` in the build folder makes quorbel_<version>_amd64.deb from the install rules. Included
 # after them.
 set(CPACK_PACKAGE_NAME quorbel)

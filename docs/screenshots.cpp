@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Takes the README's pictures of the windows with their own grab, on the offscreen platform, from a
 // throwaway home folder so that the user's settings and profile are never touched. The application and
 // its main window are set up as the program sets them up, so the pictures show what a user gets.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 /* The encoder stream interface of lame_enc, in the BladeEnc/LAME form. The encoder stage loads

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/hyperlink.h"
 
 #include "ui/focus_frame.h"

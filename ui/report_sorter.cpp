@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/report_sorter.h"
 
 #include "ui/report_model.h"

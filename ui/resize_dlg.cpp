@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/resize_dlg.h"
 
 #include "ui/size_grip_ext.h"

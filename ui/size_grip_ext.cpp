@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/size_grip_ext.h"
 
 #include <QEvent>

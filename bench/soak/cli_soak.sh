@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One quorbel-convert batch over 500 short WAV files of mixed formats, one job by default, with the
 # process's resident memory sampled every 100 ms, then every MP3 decoded. Run by hand; it prints figures
 # and fails only when a file is missing, does not decode, or the batch does not end as converted.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quorbel-convert batches whose output folder fails them midway: it fills up, it turns read-only, it
 # cannot be created, and it fills up just as a file's last buffered bytes are written. Each must end on
 # the failure's own log lines with exit status 1, leave every file that was in the folder before

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pause, resume and cancel at random moments, cycle after cycle: each cycle runs a batch of a few short
 // files on the batch thread as the windows do, pauses and resumes it, cancels it, waits for the workers,
 // and then judges every MP3 it left by what the reference decoder hears and by the log.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/batch/batch_summary.h"
 
 BatchCounts CountOutcomes(const std::vector<FileResult>& results, std::size_t skipped)

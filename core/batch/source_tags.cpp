@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/batch/source_tags.h"
 
 #include "core/platform/native_path.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/platform/allocator.h"
 
 #include <malloc.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/platform/folder_path.h"
 
 #include "core/platform/native_path.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/application.h"
 #include "app/start_arguments.h"
 #include "tests/support/main_window_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program asked to end while it converts (SIGTERM, as at logout or shutdown), with its window built as
 // the program builds it.
 #include "app/application.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/support/mp3_probe.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/wav_fixture.h"

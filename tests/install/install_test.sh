@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree into a scratch prefix and converts a WAV file with the installed converter. Its
 # encoder module must come from the installed tree, found relative to the program.
 # Usage: install_test.sh CMAKE BUILD_DIR BINDIR LIBDIR DATADIR (the last three relative to the prefix)

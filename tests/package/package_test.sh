@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian package on this machine, converts a generated WAV file with the installed
 # quorbel-convert, and removes the package again. Needs root (or sudo); a machine that already has a
 # quorbel package installed is left alone.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/support/mp3_probe.h"
 
 #include "core/platform/native_path.h"

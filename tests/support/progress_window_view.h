@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What a test reads of a progress window the convert command opened, and the buttons it presses there.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/support/ring_drain.h"
 
 CRingDrain::CRingDrain(SampleRing& ring) : m_ring(ring)

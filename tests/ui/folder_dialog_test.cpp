@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/folder_dialog.h"
 
 #include "tests/support/modal_answer.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The report list's rows, states, columns, header rules, colours and empty-list tip, driven as a user would.
 #include "tests/ui/report_fixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Editing cells of the report list in place: how an edit opens, the keys that steer it, commit and discard,
 // and everything that closes it.
 #include "tests/ui/report_fixture.h"

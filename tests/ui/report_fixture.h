@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A shown report list with the file list's first eight columns, rows made of file records, and a window that

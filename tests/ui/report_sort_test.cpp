@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sorting the report list: the keys a column click leaves, the orders the keys give, and what travels with
 // the rows.
 #include "tests/ui/report_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Mouse events go through the window, so that the widget under the pointer (and its mask) takes them.
 #define QTEST_QPA_MOUSE_HANDLING
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The application's reverse-DNS id, after its homepage: the desktop entry's and the metainfo's file name, and

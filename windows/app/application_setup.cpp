@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/app/application_setup.h"
 
 #include "windows/app/application_id.h"

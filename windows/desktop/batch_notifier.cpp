@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/desktop/batch_notifier.h"
 
 #include "windows/app/application_id.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/desktop/sleep_inhibitor.h"
 
 #include <QDBusMessage>

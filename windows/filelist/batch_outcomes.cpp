@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/filelist/file_row.h"
 #include "windows/filelist/main_window.h"
 #include "windows/filelist/problem_files_box.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/batch/progress_window.h"
 #include "core/batch/task_builder.h"
 #include "core/platform/folder_path.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/filelist/list_state.h"
 
 #include "windows/filelist/file_row.h"

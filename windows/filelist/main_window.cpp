@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/filelist/main_window.h"
 
 #include "windows/app/about_dialog.h"

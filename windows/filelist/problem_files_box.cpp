@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/filelist/problem_files_box.h"
 
 #include "windows/filelist/main_window.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/filelist/status_pane.h"
 
 #include "ui/focus_frame.h"

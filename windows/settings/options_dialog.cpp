@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/settings/options_dialog.h"
 
 #include "core/engine/mp3_encoder.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/core/batch/batch_fixture.h"
 #include "core/engine/stall_watch.h"
 #include "lame_enc/lame_enc.h"

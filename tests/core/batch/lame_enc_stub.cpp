@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stand-ins for the encoder module: they forward to the real one, and fail, or lack entry points,
 // as the tests need. QUORBEL_STUB_FAIL=init|encode|deinit|tag picks the failing call. With
 // QUORBEL_STUB_HOLD=<path>, an encode call waits while a file exists at <path> (two minutes at most), as a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/batch/source_probe.h"
 #include "tests/support/wav_fixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/engine/source_reader.h"
 
 #include "core/engine/batch_state.h"

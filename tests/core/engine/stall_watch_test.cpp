@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/engine/stall_watch.h"
 
 #include "core/engine/batch_state.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/settings/encoder_settings.h"
 
 #include "core/platform/message_box.h"

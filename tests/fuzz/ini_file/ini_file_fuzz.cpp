@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary bytes as the contents of an INI file: every name found in it and the settings' own names
 // read, one value written, saved and loaded again; and the settings loaded from the same bytes.
 #include "tests/fuzz/fuzz_support.h"

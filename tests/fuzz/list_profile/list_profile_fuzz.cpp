@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary per-user profile values for the file list's column layout and sort keys and for the main
 // window's placement, stored through the profile and applied to real widgets the way the main window
 // does at start-up, then saved and loaded once more as a close and the next start would.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary bytes as what a later start writes to the running instance's socket, cut into lines as the
 // instance reads them: only a local file or the activation may come of a line, and nothing may crash.
 #include "tests/fuzz/fuzz_support.h"

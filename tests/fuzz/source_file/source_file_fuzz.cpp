@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary bytes as a .wav file added to the list: probed and shown as the list shows a row, turned into
 // a conversion task when the row is valid, and decoded into the reader ring while the ring is drained.
 #include "tests/fuzz/fuzz_support.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/app/about_dialog.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/window_test_main.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/app/loading_dialog.h"
 #include "tests/support/window_test_main.h"
 #include "ui/report_types.h"

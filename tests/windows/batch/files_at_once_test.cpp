@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window converting two files at once, as a user drives it: F3, then the progress window's
 // buttons.
 #include "windows/batch/progress_window.h"

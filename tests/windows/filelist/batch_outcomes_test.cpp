@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a batch run from the main window makes of every listed file, as the user sees it afterwards: each
 // row's Status, the log's skipped, warning and summary lines, and the files on disk, with the batch stopping
 // at a failure and going on past it.

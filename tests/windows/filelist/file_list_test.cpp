@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/app/loading_dialog.h"
 #include "windows/batch/progress_window.h"
 #include "windows/filelist/file_row.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file list of the main window as the program builds it, driven as a user drives it: renaming in place
 // while the rows move and scroll, the full texts of cut cells, reading the rows on a dark desktop, a load
 // whose file reads hang, and dropped folder trees.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/settings/options_dialog.h"
 #include "core/settings/encoder_settings.h"
 #include "tests/support/modal_answer.h"
