@@ -40,28 +40,28 @@ struct ErrorMessage {
 };
 
 constexpr ErrorMessage kErrorMessages[] = {
-    {0, "The operating system is out\nof memory or resources."},
-    {2, "The specified file was not found."},
-    {3, "The specified path was not found."},
-    {5, "The operating system denied\naccess to the specified file."},
-    {8, "There was not enough memory to complete the operation."},
-    {11, "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image)."},
-    {26, "A sharing violation occurred. "},
-    {27, "The filename association is\nincomplete or invalid."},
-    {28, "The DDE transaction could not\nbe completed because the request timed out."},
-    {29, "The DDE transaction failed."},
-    {30, "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed."},
-    {31, "There is no application associated\nwith the given filename extension."},
-    {32, "The specified dynamic-link library was not found."},
+    {0, QT_TRANSLATE_NOOP("CHyperLink", "The operating system is out\nof memory or resources.")},
+    {2, QT_TRANSLATE_NOOP("CHyperLink", "The specified file was not found.")},
+    {3, QT_TRANSLATE_NOOP("CHyperLink", "The specified path was not found.")},
+    {5, QT_TRANSLATE_NOOP("CHyperLink", "The operating system denied\naccess to the specified file.")},
+    {8, QT_TRANSLATE_NOOP("CHyperLink", "There was not enough memory to complete the operation.")},
+    {11, QT_TRANSLATE_NOOP("CHyperLink", "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).")},
+    {26, QT_TRANSLATE_NOOP("CHyperLink", "A sharing violation occurred. ")},
+    {27, QT_TRANSLATE_NOOP("CHyperLink", "The filename association is\nincomplete or invalid.")},
+    {28, QT_TRANSLATE_NOOP("CHyperLink", "The DDE transaction could not\nbe completed because the request timed out.")},
+    {29, QT_TRANSLATE_NOOP("CHyperLink", "The DDE transaction failed.")},
+    {30, QT_TRANSLATE_NOOP("CHyperLink", "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed.")},
+    {31, QT_TRANSLATE_NOOP("CHyperLink", "There is no application associated\nwith the given filename extension.")},
+    {32, QT_TRANSLATE_NOOP("CHyperLink", "The specified dynamic-link library was not found.")},
 };
 
 QString ErrorText(int nResult)
 {
     for (const ErrorMessage& message : kErrorMessages) {
         if (message.nCode == nResult)
-            return QString::fromLatin1(message.pszText);
+            return CHyperLink::tr(message.pszText);
     }
-    return QString::asprintf("Unknown Error (%d) occurred.", nResult);
+    return CHyperLink::tr("Unknown Error (%1) occurred.").arg(nResult);
 }
 
 CHyperLink::Opener& ReplacedOpener()
@@ -397,7 +397,7 @@ void CHyperLink::OnClicked()
     }
     QApplication::beep();
     QMessageBox::warning(this, QGuiApplication::applicationDisplayName(),
-                         QStringLiteral("Unable to open hyperlink:\n\n") + ErrorText(nResult));
+                         tr("Unable to open hyperlink:\n\n") + ErrorText(nResult));
 }
 
 void CHyperLink::UpdateColour()

@@ -6,21 +6,23 @@
 #include <QFont>
 #include <QPainter>
 #include <QRect>
+#include <QCoreApplication>
 
 namespace {
 
 constexpr std::uint32_t kTipPeriodMs = 6000;
 
-const QString& TipText(std::uint32_t index)
+QString TipText(std::uint32_t index)
 {
-    static const QString kTips[] = {
-        QStringLiteral("Load your files by clicking the \"Add Files\" toolbar button"),
-        QStringLiteral("Right click items in the file list, then click the floating popup menu to perform "
-                       "various file operations"),
-        QStringLiteral("Click the column header to sort the file list"),
-        QStringLiteral("Right click the column header, then click the floating popup menu to show/hide columns"),
+    static constexpr const char* kTips[] = {
+        QT_TRANSLATE_NOOP("CReportTip", "Load your files by clicking the \"Add Files\" toolbar button"),
+        QT_TRANSLATE_NOOP("CReportTip", "Right click items in the file list, then click the floating popup menu to "
+                                        "perform various file operations"),
+        QT_TRANSLATE_NOOP("CReportTip", "Click the column header to sort the file list"),
+        QT_TRANSLATE_NOOP("CReportTip", "Right click the column header, then click the floating popup menu to "
+                                        "show/hide columns"),
     };
-    return kTips[index % 4];
+    return QCoreApplication::translate("CReportTip", kTips[index % 4]);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ void CResizeDlg::done(int nResult)
 {
     // Saved while still shown, so that a failure is told over the window it concerns.
     if (!placementEntry.isEmpty() && !m_placementStore.SavePlacement(*this, placementEntry, QStringLiteral("Position")))
-        QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), QStringLiteral("Fail to Save!"));
+        QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), tr("Fail to Save!"));
     QDialog::done(nResult);
 }
 

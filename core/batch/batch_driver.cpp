@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -56,7 +57,7 @@ void AwaitStage(CPipeline& pipeline, const platform::WorkerThreadSlot& slot, con
         if (batch.IsRunning())
             watch.StopIfStalled(now);
         else if (stillWaiting.Due(batch, now))
-            pipeline.PostLog(QStringLiteral("Still waiting for the %1 thread to end").arg(name), kLogError);
+            pipeline.PostLog(QCoreApplication::translate("Conversion", "Still waiting for the %1 thread to end").arg(name), kLogError);
     }
 }
 
@@ -64,15 +65,15 @@ void AwaitStage(CPipeline& pipeline, const platform::WorkerThreadSlot& slot, con
 // is waited for first.
 void AwaitStages(CPipeline& pipeline)
 {
-    AwaitStage(pipeline, pipeline.State().m_pEffectsThread, QStringLiteral("effects"));
-    AwaitStage(pipeline, pipeline.State().m_pEncoderThread, QStringLiteral("encoder"));
+    AwaitStage(pipeline, pipeline.State().m_pEffectsThread, QCoreApplication::translate("Conversion", "effects"));
+    AwaitStage(pipeline, pipeline.State().m_pEncoderThread, QCoreApplication::translate("Conversion", "encoder"));
 }
 
 // A batch thread that cannot be created, or anything escaping the batch, ends the batch as an error.
 void FailBatch(CBatchState& batch)
 {
     batch.m_bRunning.Set(false);
-    batch.PostLog(QStringLiteral("An error occurred while running the batch"), kLogError);
+    batch.PostLog(QCoreApplication::translate("Conversion", "An error occurred while running the batch"), kLogError);
 }
 
 QString FolderOf(const QString& path)
@@ -113,10 +114,10 @@ void RemoveFailedOutput(CPipeline& pipeline, const QString& dest, bool bHasAudio
 {
     QFile output(dest);
     if (!output.remove() && output.exists())
-        pipeline.PostLog(QStringLiteral("The incomplete file %1 could not be removed: %2").arg(dest, output.errorString()),
+        pipeline.PostLog(QCoreApplication::translate("Conversion", "The incomplete file %1 could not be removed: %2").arg(dest, output.errorString()),
                          kLogError);
     else if (bHasAudio)
-        pipeline.PostLog(QStringLiteral("The incomplete file %1 was removed.").arg(dest), kLogWarning);
+        pipeline.PostLog(QCoreApplication::translate("Conversion", "The incomplete file %1 was removed.").arg(dest), kLogWarning);
 }
 
 // Converts `task` into its freshly created output file and waits for the file's stage threads. Whether an
@@ -128,7 +129,7 @@ bool ConvertFile(CPipeline& pipeline, CConversionTask& task)
     AwaitStages(pipeline);
     // A source cut short converts what it holds, and the file's block says how much that was.
     if (pipeline.SourceEndedEarly() && pipeline.IsRunning() && !pipeline.HasFailed() && task.m_nSourceRate > 0)
-        pipeline.PostLog(QStringLiteral("The source ended after %1 of %2")
+        pipeline.PostLog(QCoreApplication::translate("Conversion", "The source ended after %1 of %2")
                              .arg(FormatHms(static_cast<std::int64_t>(pipeline.ReadFrames() / task.m_nSourceRate)),
                                   FormatHms(static_cast<std::int64_t>(pipeline.PromisedFrames() / task.m_nSourceRate))),
                          kLogWarning);
@@ -143,7 +144,7 @@ bool ConvertFile(CPipeline& pipeline, CConversionTask& task)
     // cannot be written lose no sound: the MP3 stays as the encoder wrote it, and the file converted.
     if (hasAudio)
         if (const QString error = CopySourceTags(task.m_strSource, task.m_strDest); !error.isEmpty())
-            pipeline.PostLog(QStringLiteral("Tags not copied into %1: %2.").arg(task.m_strDest, error), kLogWarning);
+            pipeline.PostLog(QCoreApplication::translate("Conversion", "Tags not copied into %1: %2.").arg(task.m_strDest, error), kLogWarning);
     return true;
 }
 
@@ -228,10 +229,10 @@ private:
         pipeline.BeginFile(task);
 
         pipeline.PostLog(Separator(), kLogInfo);
-        m_batch.SetCaption(QStringLiteral("Converting %1/%2").arg(index + 1).arg(m_batch.m_tasks.size()));
+        m_batch.SetCaption(QCoreApplication::translate("Conversion", "Converting %1/%2").arg(index + 1).arg(m_batch.m_tasks.size()));
         const QString folder = FolderOf(task.m_strDest);
         if (!QFileInfo::exists(folder) && !CreateFolderPath(folder)) {
-            pipeline.Fail(QStringLiteral("Fail to create folder %1 !").arg(folder));
+            pipeline.Fail(QCoreApplication::translate("Conversion", "Fail to create folder %1 !").arg(folder));
             m_batch.SetResult(index, ResultOf(pipeline, task, false));
             EndFile(file);
             return true;
@@ -247,16 +248,16 @@ private:
     {
         CConversionTask& task = file.task;
         m_batch.SetFileLabels(task.m_strSource, task.m_strDest);
-        pipeline.PostLog(QStringLiteral("Start a new converting task."), kLogInfo);
-        pipeline.PostLog(QStringLiteral("Source:  %1.").arg(task.m_strSource), kLogInfo);
-        pipeline.PostLog(QStringLiteral("Destination: %1.").arg(task.m_strDest), kLogInfo);
-        pipeline.PostLog(QStringLiteral("Processing: %1.").arg(ProcessingText(task.m_bFullQuality)), kLogInfo);
+        pipeline.PostLog(QCoreApplication::translate("Conversion", "Start a new converting task."), kLogInfo);
+        pipeline.PostLog(QCoreApplication::translate("Conversion", "Source:  %1.").arg(task.m_strSource), kLogInfo);
+        pipeline.PostLog(QCoreApplication::translate("Conversion", "Destination: %1.").arg(task.m_strDest), kLogInfo);
+        pipeline.PostLog(QCoreApplication::translate("Conversion", "Processing: %1.").arg(ProcessingText(task.m_bFullQuality)), kLogInfo);
         bool bOutputStays = false;
         if (file.bCreated)
             bOutputStays = ConvertFile(pipeline, task);
         else
             pipeline.Fail(
-                QStringLiteral("Error creating file %1: %2").arg(task.m_strDest, qt_error_string(file.nCreateError)));
+                QCoreApplication::translate("Conversion", "Error creating file %1: %2").arg(task.m_strDest, qt_error_string(file.nCreateError)));
 
         // Taken before the status line, which is no reason of its own.
         const FileResult result = ResultOf(pipeline, task, bOutputStays);
@@ -267,11 +268,11 @@ private:
                                   pipeline.State().m_fFileSecondsDone.load(std::memory_order_relaxed) / elapsed),
                 kLogInfo);
             if (result.m_outcome == FileOutcome::ConvertedWithWarning)
-                pipeline.PostLog(QStringLiteral("Converting status: OK, with a warning."), kLogWarning);
+                pipeline.PostLog(QCoreApplication::translate("Conversion", "Converting status: OK, with a warning."), kLogWarning);
             else
-                pipeline.PostLog(QStringLiteral("Converting status: OK."), kLogInfo);
+                pipeline.PostLog(QCoreApplication::translate("Conversion", "Converting status: OK."), kLogInfo);
         } else {
-            pipeline.PostLog(QStringLiteral("Converting status: ERROR."), kLogError);
+            pipeline.PostLog(QCoreApplication::translate("Conversion", "Converting status: ERROR."), kLogError);
         }
         m_batch.SetResult(file.index, result);
         EndFile(file);
@@ -333,7 +334,7 @@ void RunBatch(CBatchState& batch)
     batch.m_bFileFailed.Set(false);
     batch.ClearResults();
     for (const SkippedSource& skipped : batch.m_skipped)
-        batch.PostLog(QStringLiteral("Skipped (cannot be converted): %1: %2").arg(skipped.m_strPath, skipped.m_strReason),
+        batch.PostLog(QCoreApplication::translate("Conversion", "Skipped (cannot be converted): %1: %2").arg(skipped.m_strPath, skipped.m_strReason),
                       kLogWarning);
 
     CBatchRun run(batch);

@@ -2,6 +2,8 @@
 
 #include "core/batch/batch_summary.h"
 
+#include <QCoreApplication>
+
 BatchCounts CountOutcomes(const std::vector<FileResult>& results, std::size_t skipped)
 {
     BatchCounts counts;
@@ -20,13 +22,13 @@ BatchCounts CountOutcomes(const std::vector<FileResult>& results, std::size_t sk
 
 QString SummaryText(const BatchCounts& counts)
 {
-    QString text = QStringLiteral("%1 converted").arg(counts.m_nConverted);
+    QString text = QCoreApplication::translate("Conversion", "%1 converted").arg(counts.m_nConverted);
     if (counts.m_nWarned > 0)
-        text += QStringLiteral(" (%1 with a warning)").arg(counts.m_nWarned);
-    text += QStringLiteral(", %1 failed").arg(counts.m_nFailed);
+        text += QCoreApplication::translate("Conversion", " (%1 with a warning)").arg(counts.m_nWarned);
+    text += QCoreApplication::translate("Conversion", ", %1 failed").arg(counts.m_nFailed);
     if (counts.m_nCancelled > 0)
-        text += QStringLiteral(", %1 cancelled").arg(counts.m_nCancelled);
+        text += QCoreApplication::translate("Conversion", ", %1 cancelled").arg(counts.m_nCancelled);
     if (counts.m_nNotStarted > 0)
-        text += QStringLiteral(", %1 not started").arg(counts.m_nNotStarted);
-    return text + QStringLiteral(", %1 skipped").arg(counts.m_nSkipped);
+        text += QCoreApplication::translate("Conversion", ", %1 not started").arg(counts.m_nNotStarted);
+    return text + QCoreApplication::translate("Conversion", ", %1 skipped").arg(counts.m_nSkipped);
 }

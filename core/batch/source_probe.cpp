@@ -4,6 +4,8 @@
 
 #include "core/platform/native_path.h"
 
+#include <QCoreApplication>
+
 #include <sndfile.h>
 
 #include <fcntl.h>
@@ -112,15 +114,15 @@ QString SourceProblemText(SourceProblem problem, const QString& sndfileReason)
 {
     switch (problem) {
     case SourceProblem::None: return {};
-    case SourceProblem::Missing: return QStringLiteral("no such file");
-    case SourceProblem::NotRegularFile: return QStringLiteral("not a regular file");
-    case SourceProblem::NotWav: return QStringLiteral("not a WAV file");
-    case SourceProblem::CannotOpen: return QStringLiteral("cannot be opened for reading");
+    case SourceProblem::Missing: return QCoreApplication::translate("Conversion", "no such file");
+    case SourceProblem::NotRegularFile: return QCoreApplication::translate("Conversion", "not a regular file");
+    case SourceProblem::NotWav: return QCoreApplication::translate("Conversion", "not a WAV file");
+    case SourceProblem::CannotOpen: return QCoreApplication::translate("Conversion", "cannot be opened for reading");
     case SourceProblem::UnreadableHeader:
-        return QStringLiteral("not a sound file libsndfile can read (%1)").arg(sndfileReason);
-    case SourceProblem::NoChannels: return QStringLiteral("no channels");
-    case SourceProblem::NoSampleRate: return QStringLiteral("a sampling rate of 0 Hz");
-    case SourceProblem::NoFrames: return QStringLiteral("no audio frames");
+        return QCoreApplication::translate("Conversion", "not a sound file libsndfile can read (%1)").arg(sndfileReason);
+    case SourceProblem::NoChannels: return QCoreApplication::translate("Conversion", "no channels");
+    case SourceProblem::NoSampleRate: return QCoreApplication::translate("Conversion", "a sampling rate of 0 Hz");
+    case SourceProblem::NoFrames: return QCoreApplication::translate("Conversion", "no audio frames");
     }
     return {};
 }

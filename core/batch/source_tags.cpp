@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QCoreApplication>
 
 #include <taglib/attachedpictureframe.h>
 #include <taglib/commentsframe.h>
@@ -175,7 +176,7 @@ QString CopySourceTags(const QString& wavPath, const QString& mp3Path)
     TagLib::FileStream stream(platform::NarrowPath(wavPath).constData(), true);
     TagLib::RIFF::WAV::File wav(&stream, false);
     if (!wav.isValid())
-        return QStringLiteral("the source's tags cannot be read");
+        return QCoreApplication::translate("Conversion", "the source's tags cannot be read");
 
     TagLib::ID3v2::Tag tag;
     if (wav.hasID3v2Tag())

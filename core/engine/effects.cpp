@@ -6,6 +6,8 @@
 #include "core/engine/stall_watch.h"
 #include "core/platform/tick.h"
 
+#include <QCoreApplication>
+
 #include <sox.h>
 
 #include <algorithm>
@@ -160,7 +162,7 @@ int CConversionTask::RunEffects(CPipeline& pipeline)
         platform::StartWorker(pipeline.State().m_pEncoderThread, [this, &pipeline] { RunEncoder(pipeline); });
         sox_flow_effects(chain.get(), nullptr, nullptr);
     } catch (...) {
-        pipeline.Fail(QStringLiteral("An error occurred while processing audio data"));
+        pipeline.Fail(QCoreApplication::translate("Conversion", "An error occurred while processing audio data"));
         m_bProcessing.Set(false);
         return 0;
     }

@@ -12,6 +12,8 @@
 #include "core/platform/tick.h"
 #include "core/settings/encoder_settings.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -162,7 +164,7 @@ void CConversionTask::RunEncoder(CPipeline& pipeline)
         if (m_nOutputType == kOutputTypeMp3)
             EncodeMp3(pipeline);
     } catch (...) {
-        pipeline.Fail(QStringLiteral("An error occurred while encoding %1").arg(m_strDest));
+        pipeline.Fail(QCoreApplication::translate("Conversion", "An error occurred while encoding %1").arg(m_strDest));
     }
     m_bEncoding.Set(false);
 }
@@ -173,14 +175,14 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
     CPipelineState& state = pipeline.State();
     void* module = platform::LoadModule(EncoderModuleName().c_str());
     if (!module) {
-        pipeline.Fail(QStringLiteral("Error loading lame_enc.dll"));
-        batch.PostErrorBox(QStringLiteral("Error Loading Lame_enc.dll"));
+        pipeline.Fail(QCoreApplication::translate("Conversion", "Error loading lame_enc.dll"));
+        batch.PostErrorBox(QCoreApplication::translate("Conversion", "Error Loading Lame_enc.dll"));
         return 0;
     }
     const LameEntries lame = ResolveEntries(module);
     if (!lame.HasRequired()) {
-        pipeline.Fail(QStringLiteral("Unable to get LAME interfaces"));
-        batch.PostErrorBox(QStringLiteral("Unable to Get LAME Interfaces"));
+        pipeline.Fail(QCoreApplication::translate("Conversion", "Unable to get LAME interfaces"));
+        batch.PostErrorBox(QCoreApplication::translate("Conversion", "Unable to Get LAME Interfaces"));
         return 0;
     }
 
@@ -192,7 +194,7 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
         file = OpenOutputFile(m_strDest);
     }
     if (!file) {
-        pipeline.Fail(QStringLiteral("Error creating file %1: %2").arg(m_strDest, qt_error_string(errno)));
+        pipeline.Fail(QCoreApplication::translate("Conversion", "Error creating file %1: %2").arg(m_strDest, qt_error_string(errno)));
         return 0;
     }
 
@@ -200,14 +202,14 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
     std::uint32_t bufferSize = 0;
     HBE_STREAM stream = 0;
     if (const BE_ERR error = lame.beInitStream(&config, &chunkSamples, &bufferSize, &stream)) {
-        pipeline.Fail(QStringLiteral("Error opening encoding stream (%1)").arg(error));
+        pipeline.Fail(QCoreApplication::translate("Conversion", "Error opening encoding stream (%1)").arg(error));
         lame.beCloseStream(stream);
         return 0;
     }
     // The record stays as chosen; the log says what the MP3 really gets where the encoder differs.
     if (const auto real = StreamFormatOf(lame, stream);
         real && (real->sampleRate != config.dwSampleRate || real->bitrateKbps != config.dwBitrate))
-        pipeline.PostLog(QStringLiteral("The MP3 gets %1 Hz at %2 kbit/s instead of the chosen %3 Hz at %4 kbit/s")
+        pipeline.PostLog(QCoreApplication::translate("Conversion", "The MP3 gets %1 Hz at %2 kbit/s instead of the chosen %3 Hz at %4 kbit/s")
                              .arg(real->sampleRate)
                              .arg(real->bitrateKbps)
                              .arg(config.dwSampleRate)
@@ -228,8 +230,8 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
     bool bWriteFailed = false;
     const auto writeFailed = [&](int error) {
         if (!bWriteFailed)
-            pipeline.Fail(error != 0 ? QStringLiteral("Output file write error: %1").arg(qt_error_string(error))
-                                     : QStringLiteral("Output file write error"));
+            pipeline.Fail(error != 0 ? QCoreApplication::translate("Conversion", "Output file write error: %1").arg(qt_error_string(error))
+                                     : QCoreApplication::translate("Conversion", "Output file write error"));
         bWriteFailed = true;
     };
     const auto writeAll = [&](std::uint32_t bytes) {
@@ -287,7 +289,7 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
                                                               stereo ? right.data() : nullptr, mp3.data(), &produced)) {
             lame.beCloseStream(stream);
             streamOpen = false;
-            pipeline.Fail(QStringLiteral("beEncodeChunk() failed (%1)").arg(error));
+            pipeline.Fail(QCoreApplication::translate("Conversion", "beEncodeChunk() failed (%1)").arg(error));
             break;
         }
         writeAll(produced);
@@ -307,7 +309,7 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
             std::uint32_t produced = 0;
             if (const BE_ERR error = lame.beDeinitStream(stream, mp3.data(), &produced)) {
                 lame.beCloseStream(stream);
-                pipeline.Fail(QStringLiteral("beExitStream failed (%1)").arg(error));
+                pipeline.Fail(QCoreApplication::translate("Conversion", "beExitStream failed (%1)").arg(error));
             } else {
                 writeAll(produced);
                 lame.beCloseStream(stream);

@@ -5,6 +5,8 @@
 #include "core/engine/batch_state.h"
 #include "core/engine/pipeline.h"
 
+#include <QCoreApplication>
+
 StallWatch::StallWatch(CPipeline& pipeline, std::uint32_t now)
     : m_pipeline(pipeline), m_batch(pipeline.Batch()),
       m_nLastMoves(m_batch.m_nStageMoves.load(std::memory_order_relaxed)), m_dwLastProgress(now)
@@ -22,7 +24,7 @@ void StallWatch::StopIfStalled(std::uint32_t now)
     }
     if (now - m_dwLastProgress < kStallTimeoutMs || !m_batch.IsRunning())
         return;
-    m_pipeline.PostLog(QStringLiteral("Nothing has moved for 10 seconds: the conversion is stopped"), kLogError);
+    m_pipeline.PostLog(QCoreApplication::translate("Conversion", "Nothing has moved for 10 seconds: the conversion is stopped"), kLogError);
     m_batch.m_bRunning.Set(false);
 }
 

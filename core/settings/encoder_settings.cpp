@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 EncoderSettings g_encoderSettings;
 QString g_strConfigDir;
@@ -80,7 +81,7 @@ void InitSettings()
     g_encoderSettings.DesDir = DefaultOutputFolder();
     g_strConfigDir = GetConfigFolder();
     if (!QFileInfo(g_strConfigDir).isDir() && !CreateFolderPath(g_strConfigDir))
-        platform::ShowMessageBox(QStringLiteral("Fail to create folder %1 !!").arg(g_strConfigDir),
+        platform::ShowMessageBox(QCoreApplication::translate("Settings", "Fail to create folder %1 !!").arg(g_strConfigDir),
                                  platform::MessageIcon::None);
     if (QFileInfo::exists(ConfigFilePath())) {
         LoadSettings();
@@ -94,7 +95,7 @@ bool LoadSettings()
 {
     platform::IniFile ini;
     if (!ini.Load(ConfigFilePath())) {
-        platform::ShowMessageBox(QStringLiteral("An Error Occurred while loading settings!"),
+        platform::ShowMessageBox(QCoreApplication::translate("Settings", "An Error Occurred while loading settings!"),
                                  platform::MessageIcon::Error);
         return false;
     }
@@ -138,7 +139,7 @@ bool SaveSettings()
         saved = ini.Save(ConfigFilePath());
     }
     if (!saved)
-        platform::ShowMessageBox(QStringLiteral("An error occurred while saving settings!"),
+        platform::ShowMessageBox(QCoreApplication::translate("Settings", "An error occurred while saving settings!"),
                                  platform::MessageIcon::Error);
     return saved;
 }
@@ -194,7 +195,8 @@ bool FullQuality()
 
 QString ProcessingText(bool fullQuality)
 {
-    return fullQuality ? QStringLiteral("Full quality") : QStringLiteral("Voice (100 Hz \u2013 7 kHz)");
+    return fullQuality ? QCoreApplication::translate("Settings", "Full quality")
+                       : QCoreApplication::translate("Settings", "Voice (100 Hz – 7 kHz)");
 }
 
 QString SettingsSummaryText()
@@ -202,13 +204,15 @@ QString SettingsSummaryText()
     const std::int16_t freq = IndexOr(g_encoderSettings.Freq, kSampleRates, kDefaults.Freq);
     QString text = QStringLiteral("MP3:  ");
     if (freq != 0)
-        text += QString::asprintf("CBR %3d kbps; %5u Hz;", BitrateKbps(), kSampleRates[freq]);
+        text += QCoreApplication::translate("Settings", "CBR %1 kbps; %2 Hz;")
+                    .arg(BitrateKbps(), 3)
+                    .arg(kSampleRates[freq], 5);
     else
-        text += QString::asprintf("CBR %3d kbps; Automatic Frequency;", BitrateKbps());
+        text += QCoreApplication::translate("Settings", "CBR %1 kbps; Automatic Frequency;").arg(BitrateKbps(), 3);
     switch (g_encoderSettings.LameChannel) {
-    case 0: text += QStringLiteral(" Automatic Channel;"); break;
-    case 1: text += QStringLiteral(" Mono;"); break;
-    case 2: text += QStringLiteral(" Stereo;"); break;
+    case 0: text += QCoreApplication::translate("Settings", " Automatic Channel;"); break;
+    case 1: text += QCoreApplication::translate("Settings", " Mono;"); break;
+    case 2: text += QCoreApplication::translate("Settings", " Stereo;"); break;
     default: break;
     }
     text += u' ' + ProcessingText(FullQuality()) + u';';

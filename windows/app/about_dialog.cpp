@@ -20,7 +20,7 @@ constexpr int kIconSize = 32;
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About Quorbel"));
+    setWindowTitle(tr("About Quorbel"));
 
     auto* pIcon = new QLabel(this);
     pIcon->setFixedSize(kIconSize, kIconSize);
@@ -28,7 +28,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     pIcon->setPixmap(QIcon(QStringLiteral(":/icons/quorbel.svg")).pixmap(kIconSize, kIconSize));
 
     auto* pName = new QLabel(QStringLiteral("Quorbel"), this);
-    auto* pCaption = new QLabel(QStringLiteral("Homepage:"), this);
+    auto* pCaption = new QLabel(tr("Homepage:"), this);
     m_pHomepage = new CHyperLink(kHomePageUrl, this);
     m_pHomepage->setObjectName(QStringLiteral("homepageLink"));
     m_pHomepage->SetURL(kHomePageUrl);
@@ -41,7 +41,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     auto* pText = new QVBoxLayout;
     pText->addWidget(pName);
     if (const QString strVersion = QCoreApplication::applicationVersion(); !strVersion.isEmpty())
-        pText->addWidget(new QLabel(QStringLiteral("Version %1").arg(strVersion), this));
+        pText->addWidget(new QLabel(tr("Version %1").arg(strVersion), this));
     auto* pLinkRow = new QHBoxLayout;
     pLinkRow->addWidget(pCaption);
     pLinkRow->addWidget(m_pHomepage);

@@ -11,13 +11,13 @@ CProcessing* g_loadingDlg = nullptr;
 
 CProcessing::CProcessing(QWidget* parent, CLoadingHost& host) : QDialog(parent), m_host(host)
 {
-    setWindowTitle(QStringLiteral("Processing Audio Files..."));
+    setWindowTitle(tr("Processing Audio Files..."));
     setFixedSize(320, 96);
     m_prgBusy = new QProgressBar(this);
     m_prgBusy->setGeometry(14, 14, 292, 20);
     m_prgBusy->setRange(0, 0);  // a moving busy indicator that never shows a position
     m_prgBusy->setTextVisible(false);
-    m_pCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_pCancel = new QPushButton(tr("Cancel"), this);
     m_pCancel->setGeometry(118, 52, 84, 28);
     m_pCancel->setAutoDefault(false);
     connect(m_pCancel, &QPushButton::clicked, this, &CProcessing::CancelLoad);

@@ -78,10 +78,11 @@ public:
     {
         if (orientation != Qt::Horizontal)
             return {};
-        static const QString kTitles[] = {QString(), QStringLiteral("#"), QStringLiteral("Time"),
-                                          QStringLiteral("Description")};
+        static constexpr const char* kTitles[] = {"", QT_TRANSLATE_NOOP("CConvProg", "#"),
+                                                  QT_TRANSLATE_NOOP("CConvProg", "Time"),
+                                                  QT_TRANSLATE_NOOP("CConvProg", "Description")};
         if (role == Qt::DisplayRole)
-            return kTitles[section];
+            return QCoreApplication::translate("CConvProg", kTitles[section]);
         if (role == Qt::TextAlignmentRole && section == 3)
             return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         return {};
@@ -239,13 +240,13 @@ void AddValueRow(CResizeDlg* dialog, const CDesignScale& scale, const QString& g
         const char* name;
         const char* initial;
     };
-    static constexpr Column kColumns[] = {{"Done:", "Percent", "0.00%"},
-                                          {"Speed:", "Speed", "0.00x"},
-                                          {"Elapsed:", "Elapsed", "00:00:00"},
-                                          {"ETA:", "Eta", "00:00:00"}};
+    static constexpr Column kColumns[] = {{QT_TRANSLATE_NOOP("CConvProg", "Done:"), "Percent", "0.00%"},
+                                          {QT_TRANSLATE_NOOP("CConvProg", "Speed:"), "Speed", "0.00x"},
+                                          {QT_TRANSLATE_NOOP("CConvProg", "Elapsed:"), "Elapsed", "00:00:00"},
+                                          {QT_TRANSLATE_NOOP("CConvProg", "ETA:"), "Eta", "00:00:00"}};
     for (std::size_t i = 0; i < values.size(); ++i) {
         const int x = 22 + 150 * static_cast<int>(i);
-        const QString caption = QString::fromLatin1(kColumns[i].caption);
+        const QString caption = QCoreApplication::translate("CConvProg", kColumns[i].caption);
         QLabel* pCaption = AddLabel(dialog, scale, caption, x, y, 56);
         CValueLabel* pValue =
             AddValueLabel(dialog, scale, group + u' ' + caption, QString::fromLatin1(kColumns[i].initial), x + 56, y,
@@ -266,20 +267,20 @@ QString Speed(float seconds, float elapsed)
 CConvProg::CConvProg(QWidget* parent) : CResizeDlg(parent)
 {
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    const QString source = QStringLiteral("Source:");
-    const QString destination = QStringLiteral("Destination:");
+    const QString source = tr("Source:");
+    const QString destination = tr("Destination:");
     const CDesignScale scale(fontMetrics(), 16,
-                             {{QStringLiteral("Elapsed:"), 56},
-                              {QStringLiteral("Speed:"), 56},
+                             {{tr("Elapsed:"), 56},
+                              {tr("Speed:"), 56},
                               {destination, 80},
                               {QStringLiteral("00:00:00"), 76},
                               {QStringLiteral("100.00%"), 76},
-                              {QStringLiteral("Open Dir"), 66},
-                              {QStringLiteral("Resume"), 66}});
+                              {tr("Open Dir"), 66},
+                              {tr("Resume"), 66}});
     resize(scale(640), scale(480));
 
-    const QString fileGroupTitle = QStringLiteral("Current Progress");
-    const QString batchGroupTitle = QStringLiteral("Overall Progress");
+    const QString fileGroupTitle = tr("Current Progress");
+    const QString batchGroupTitle = tr("Overall Progress");
     auto* fileGroup = new QGroupBox(fileGroupTitle, this);
     fileGroup->setGeometry(scale(10, 8, 620, 88));
     auto* batchGroup = new QGroupBox(batchGroupTitle, this);
@@ -312,7 +313,7 @@ CConvProg::CConvProg(QWidget* parent) : CResizeDlg(parent)
     m_pLogModel = new CLogModel(this);
     m_lstLog = new QTableView(this);
     m_lstLog->setObjectName(QStringLiteral("log"));
-    m_lstLog->setAccessibleName(QStringLiteral("Log"));
+    m_lstLog->setAccessibleName(tr("Log"));
     m_lstLog->setGeometry(scale(10, 248, 620, 184));
     m_lstLog->setModel(m_pLogModel);
     m_lstLog->setItemDelegate(new CLogDelegate(m_lstLog));
@@ -339,11 +340,11 @@ CConvProg::CConvProg(QWidget* parent) : CResizeDlg(parent)
     m_lstLog->setColumnWidth(3, scale(500));
     header->setSectionResizeMode(0, QHeaderView::Fixed);
 
-    m_pClear = new QPushButton(QStringLiteral("Clear"), this);
+    m_pClear = new QPushButton(tr("Clear"), this);
     m_pClear->setGeometry(scale(340, 442, 90, 28));
-    m_pPause = new QPushButton(QStringLiteral("Pause"), this);
+    m_pPause = new QPushButton(tr("Pause"), this);
     m_pPause->setGeometry(scale(440, 442, 90, 28));
-    m_pCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_pCancel = new QPushButton(tr("Cancel"), this);
     m_pCancel->setGeometry(scale(540, 442, 90, 28));
     for (QPushButton* button : {m_pClear, m_pPause, m_pCancel}) {
         // Enter must not press a button: the window swallows it.
@@ -543,7 +544,7 @@ void CConvProg::AddInFlightList()
     const int lines = std::min(static_cast<int>(std::min<std::size_t>(m_nJobs, m_tasks.size())) - 1, kMostLines);
     m_lstInFlight = new QListWidget(this);
     m_lstInFlight->setObjectName(QStringLiteral("filesInFlight"));
-    m_lstInFlight->setAccessibleName(QStringLiteral("Also converting"));
+    m_lstInFlight->setAccessibleName(tr("Also converting"));
     m_lstInFlight->setSelectionMode(QAbstractItemView::NoSelection);
     const int height = lines * (m_lstInFlight->fontMetrics().height() + 4) + 2 * m_lstInFlight->frameWidth();
     // The list takes the top of the log's place; the log keeps the rest.
@@ -580,7 +581,7 @@ bool CConvProg::ShowFilesInFlight(float& filePercent)
     if (oldest.task + 1 > m_nShownTask) {
         m_nShownTask = oldest.task + 1;
         if (!m_bEnded)
-            setWindowTitle(QStringLiteral("Converting %1/%2").arg(m_nShownTask).arg(m_tasks.size()));
+            setWindowTitle(tr("Converting %1/%2").arg(m_nShownTask).arg(m_tasks.size()));
         m_pSourcePath->SetValue(oldest.source);
         m_pDestPath->SetValue(oldest.dest);
     }
@@ -622,15 +623,15 @@ void CConvProg::OnDone()
     // At 100 % both remaining times come out as "00:00:00".
     RefreshClocks(100, 100, true);
     m_pPause->setEnabled(true);
-    m_pPause->setText(QStringLiteral("Open Dir"));
-    m_pCancel->setText(QStringLiteral("Finish"));
-    setWindowTitle(QStringLiteral("Finished Converting"));
-    AddLogLine(QStringLiteral("Finished converting, all done"), kLogInfo);
+    m_pPause->setText(tr("Open Dir"));
+    m_pCancel->setText(tr("Finish"));
+    setWindowTitle(tr("Finished Converting"));
+    AddLogLine(tr("Finished converting, all done"), kLogInfo);
     TellDesktopBatchEnded();
     const auto files = m_tasks.size();
     if (CBatchNotifier::Unattended())
-        CBatchNotifier::Notify((files == 1 ? QStringLiteral("Finished converting %1 file")
-                                           : QStringLiteral("Finished converting %1 files"))
+        CBatchNotifier::Notify((files == 1 ? tr("Finished converting %1 file")
+                                           : tr("Finished converting %1 files"))
                                    .arg(files),
                                g_encoderSettings.DesDir, OutcomeCounts());
 }
@@ -649,9 +650,9 @@ void CConvProg::ShowStoppedAfterFailure()
     m_clockTimer.stop();
     if (m_lstInFlight)
         m_lstInFlight->clear();
-    m_pPause->setText(QStringLiteral("Open Dir"));
-    m_pCancel->setText(QStringLiteral("Close"));
-    setWindowTitle(QStringLiteral("Conversion Stopped"));
+    m_pPause->setText(tr("Open Dir"));
+    m_pCancel->setText(tr("Close"));
+    setWindowTitle(tr("Conversion Stopped"));
     TellDesktopBatchEnded();
     if (!CBatchNotifier::Unattended())
         return;
@@ -681,7 +682,7 @@ void CConvProg::OnPause()
         return;
     }
     m_bPaused.Set(!m_bPaused.IsSet());
-    m_pPause->setText(m_bPaused.IsSet() ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    m_pPause->setText(m_bPaused.IsSet() ? tr("Resume") : tr("Pause"));
     if (m_bPaused.IsSet())
         m_sleepInhibitor.Release();
     else
@@ -698,13 +699,13 @@ void CConvProg::OnCancel()
     const bool bWasPaused = m_bPaused.IsSet();
     m_bPaused.Set(true);
     const auto answer =
-        QMessageBox::question(this, QGuiApplication::applicationDisplayName(), QStringLiteral("Do You Want to Cancel?"),
+        QMessageBox::question(this, QGuiApplication::applicationDisplayName(), tr("Do You Want to Cancel?"),
                               QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         // The batch may have ended while the question was open; a finished or stopped window stays as it is.
         if (IsRunning() && !bWasPaused) {
             m_bPaused.Set(false);
-            m_pPause->setText(QStringLiteral("Pause"));
+            m_pPause->setText(tr("Pause"));
         }
         return;
     }
@@ -726,7 +727,7 @@ void CConvProg::Abort()
     TellDesktopBatchEnded();
     m_pPause->setEnabled(false);
     m_pCancel->setEnabled(false);
-    setWindowTitle(QStringLiteral("Aborting, Please Wait..."));
+    setWindowTitle(tr("Aborting, Please Wait..."));
     StopWorkers();
     done(0);
 }
@@ -754,7 +755,7 @@ void CConvProg::StopWorkers()
     for (const auto& [slot, name] : Workers()) {
         const auto thread = slot->Get();
         if (thread && !thread->Wait(1000))
-            AddLogLine(QStringLiteral("Still waiting for the %1 thread to end").arg(name), kLogError);
+            AddLogLine(tr("Still waiting for the %1 thread to end").arg(name), kLogError);
     }
 }
 

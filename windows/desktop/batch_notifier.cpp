@@ -4,6 +4,7 @@
 
 #include "windows/app/application_id.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -20,7 +21,6 @@
 namespace {
 
 const QString kOpenFolderAction = QStringLiteral("open-folder");
-const QString kOpenFolderLabel = QStringLiteral("Open Folder");
 
 const QString kNotificationsService = QStringLiteral("org.freedesktop.Notifications");
 const QString kNotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
@@ -28,6 +28,11 @@ const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kPortalNotification = QStringLiteral("org.freedesktop.portal.Notification");
 // The portal knows a notification by the id the application gives it; a later batch replaces it.
+QString OpenFolderLabel()
+{
+    return QCoreApplication::translate("CBatchNotifier", "Open Folder");
+}
+
 const QString kPortalNotificationId = QStringLiteral("batch-ended");
 
 constexpr int kCallTimeoutMs = 5000;
@@ -92,7 +97,9 @@ void CBatchNotifier::ShowNotification(bool bActions)
     }
     QDBusMessage notify = QDBusMessage::createMethodCall(kNotificationsService, kNotificationsPath,
                                                          kNotificationsService, QStringLiteral("Notify"));
-    const QStringList actions = bActions ? QStringList{kOpenFolderAction, kOpenFolderLabel} : QStringList();
+    QStringList actions;
+    if (bActions)
+        actions << kOpenFolderAction << OpenFolderLabel();
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QString::fromLatin1(kApplicationId)}};
     notify << QGuiApplication::applicationDisplayName() << uint{0} << QString::fromLatin1(kApplicationIconName)
            << m_strText << m_strBody << actions << hints << -1;
@@ -129,7 +136,7 @@ void CBatchNotifier::AddPortalNotification()
     m_bus.connect(kPortalService, kPortalPath, kPortalNotification, QStringLiteral("ActionInvoked"), this,
                   SLOT(OnPortalActionInvoked(QString, QString, QVariantList)));
     const QList<QVariantMap> buttons{
-        {{QStringLiteral("label"), kOpenFolderLabel}, {QStringLiteral("action"), kOpenFolderAction}}};
+        {{QStringLiteral("label"), OpenFolderLabel()}, {QStringLiteral("action"), kOpenFolderAction}}};
     QVariantMap notification{{QStringLiteral("title"), m_strText},
                              {QStringLiteral("buttons"), QVariant::fromValue(buttons)}};
     if (!m_strBody.isEmpty())

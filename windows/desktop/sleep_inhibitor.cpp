@@ -2,6 +2,7 @@
 
 #include "windows/desktop/sleep_inhibitor.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -12,7 +13,12 @@
 
 namespace {
 
-const QString kReason = QStringLiteral("Converting audio files");
+// Shown by the desktop in its list of what keeps the computer awake.
+QString Reason()
+{
+    return QCoreApplication::translate("CSleepInhibitor", "Converting audio files");
+}
+
 const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 
 void CloseRequest(QDBusConnection& bus, const QString& path)
@@ -75,7 +81,7 @@ void CSleepInhibitor::AskPortal()
         QDBusMessage::createMethodCall(kPortalService, QStringLiteral("/org/freedesktop/portal/desktop"),
                                        QStringLiteral("org.freedesktop.portal.Inhibit"), QStringLiteral("Inhibit"));
     inhibit << parentWindow << (kSuspend | kIdle)
-            << QVariantMap{{QStringLiteral("reason"), kReason}, {QStringLiteral("handle_token"), token}};
+            << QVariantMap{{QStringLiteral("reason"), Reason()}, {QStringLiteral("handle_token"), token}};
     Await(m_sessionBus.asyncCall(inhibit, m_nCallTimeoutMs), &CSleepInhibitor::OnPortalReply);
 }
 
@@ -84,7 +90,7 @@ void CSleepInhibitor::AskLogind()
     QDBusMessage inhibit = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
-    inhibit << QStringLiteral("sleep:idle") << QStringLiteral("Quorbel") << kReason << QStringLiteral("block");
+    inhibit << QStringLiteral("sleep:idle") << QStringLiteral("Quorbel") << Reason() << QStringLiteral("block");
     Await(m_systemBus.asyncCall(inhibit, m_nCallTimeoutMs), &CSleepInhibitor::OnLogindReply);
 }
 

@@ -76,6 +76,6 @@ void CNorvDlg::TellNothingToConvert(const std::vector<SkippedSource>& skipped)
     QList<std::pair<QString, QString>> files;
     for (const SkippedSource& source : skipped)
         files.append({source.m_strPath, source.m_strReason});
-    CProblemFilesBox box(this, QStringLiteral("None of these files can be converted:"), files);
+    CProblemFilesBox box(this, tr("None of these files can be converted:"), files);
     box.exec();
 }

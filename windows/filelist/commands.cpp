@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -27,8 +28,8 @@ namespace {
 void ShowOwnProperties(QWidget* owner, const QString& fullPath)
 {
     const QFileInfo file(fullPath);
-    QMessageBox::information(owner, QStringLiteral("Properties"),
-                             QStringLiteral("%1\n\nLocation: %2\nSize: %3 bytes\nModified: %4")
+    QMessageBox::information(owner, QCoreApplication::translate("CNorvDlg", "Properties"),
+                             QCoreApplication::translate("CNorvDlg", "%1\n\nLocation: %2\nSize: %3 bytes\nModified: %4")
                                  .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()),
                                       QString::number(file.size()), ModifiedText(file.lastModified())));
 }
@@ -110,12 +111,12 @@ void CNorvDlg::OnOpen()
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(fullPath)))
             QMessageBox::warning(
                 this, kAppTitle,
-                QStringLiteral("There is no application associated with the given file name extension."));
+                tr("There is no application associated with the given file name extension."));
         return;
     }
     // The box and the end of a running load may move the row: it is found again by its record.
     const FileItemInfo* info = &RowInfo(*m_pList, row);
-    if (QMessageBox::warning(this, kAppTitle, QStringLiteral("File NOT Found!  Remove It from the List?"),
+    if (QMessageBox::warning(this, kAppTitle, tr("File NOT Found!  Remove It from the List?"),
                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     StopLoad();
@@ -177,7 +178,7 @@ void CNorvDlg::OnEditCommitted(int row, int column)
     QFile file(folder + oldName);
     if (!file.rename(newPath)) {
         // While the box is open a load may end and sort: the row is found again by its record.
-        QMessageBox box(QMessageBox::NoIcon, kAppTitle, QStringLiteral("Fail to Rename File!"), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::NoIcon, kAppTitle, tr("Fail to Rename File!"), QMessageBox::Ok, this);
         box.setInformativeText(file.errorString());
         box.exec();
         if (const int rowNow = RowOf(&info); rowNow != -1)
@@ -196,10 +197,10 @@ void CNorvDlg::OnContextMenu(const QPoint& position)
         return;
     QMenu menu(this);
     QAction* convert =
-        menu.addAction(QStringLiteral("Convert Selected\tShift+F3"), this, [this] { ConvertFiles(true); });
+        menu.addAction(tr("Convert Selected\tShift+F3"), this, [this] { ConvertFiles(true); });
     convert->setData(ID_CONVERT_SELECTED);
-    menu.addAction(QStringLiteral("Open"), this, &CNorvDlg::OnOpen)->setData(ID_FILE_OPEN);
-    menu.addAction(QStringLiteral("Properties"), this, &CNorvDlg::OnProperties)->setData(ID_FILE_PROPERTIES);
+    menu.addAction(tr("Open"), this, &CNorvDlg::OnOpen)->setData(ID_FILE_OPEN);
+    menu.addAction(tr("Properties"), this, &CNorvDlg::OnProperties)->setData(ID_FILE_PROPERTIES);
     menu.setDefaultAction(convert);
     // The style draws the default item bold; the menu sizes an item by its action's font.
     QFont bold = menu.font();
@@ -222,8 +223,8 @@ void CNorvDlg::ConvertFiles(bool selectedOnly)
         return;
     if (CConvProg::WorkersStillEnding()) {
         QMessageBox::information(this, kAppTitle,
-                                 QStringLiteral("The last conversion has not ended yet: a disk it reads or writes "
-                                                "does not answer. Try again once it has ended."));
+                                 tr("The last conversion has not ended yet: a disk it reads or writes "
+                                    "does not answer. Try again once it has ended."));
         return;
     }
     auto progress = std::make_unique<CConvProg>(this);

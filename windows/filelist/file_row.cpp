@@ -7,17 +7,18 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QCoreApplication>
 
 const std::array<FileListColumn, kFileListColumnCount> kFileListColumns{{
-    {u"Name", kReportAlignLeft, 150},
-    {u"Path", kReportAlignLeft, 150},
-    {u"Type", kReportAlignRight, 65},
-    {u"Size(MB)", kReportAlignRight, 85},
-    {u"Last Modified", kReportAlignRight, 120},
-    {u"Duration", kReportAlignRight, 88},
-    {u"Frequency", kReportAlignRight, 96},
-    {u"Channel", kReportAlignRight, 88},
-    {u"Status", kReportAlignLeft, 300},
+    {QT_TRANSLATE_NOOP("FileList", "Name"), kReportAlignLeft, 150},
+    {QT_TRANSLATE_NOOP("FileList", "Path"), kReportAlignLeft, 150},
+    {QT_TRANSLATE_NOOP("FileList", "Type"), kReportAlignRight, 65},
+    {QT_TRANSLATE_NOOP("FileList", "Size(MB)"), kReportAlignRight, 85},
+    {QT_TRANSLATE_NOOP("FileList", "Last Modified"), kReportAlignRight, 120},
+    {QT_TRANSLATE_NOOP("FileList", "Duration"), kReportAlignRight, 88},
+    {QT_TRANSLATE_NOOP("FileList", "Frequency"), kReportAlignRight, 96},
+    {QT_TRANSLATE_NOOP("FileList", "Channel"), kReportAlignRight, 88},
+    {QT_TRANSLATE_NOOP("FileList", "Status"), kReportAlignLeft, 300},
 }};
 
 FileItemInfo& RowInfo(const CReportCtrl& list, int row)
@@ -56,8 +57,8 @@ QString DurationText(double seconds)
 QString ChannelText(std::uint32_t channels)
 {
     switch (channels) {
-    case 1: return QStringLiteral("1 (Mono)");
-    case 2: return QStringLiteral("2 (Stereo)");
+    case 1: return QCoreApplication::translate("FileList", "1 (Mono)");
+    case 2: return QCoreApplication::translate("FileList", "2 (Stereo)");
     default: return QString::number(channels);
     }
 }
@@ -96,12 +97,12 @@ std::optional<LoadedRow> ReadLoadedRow(const QString& path)
     if (problem != SourceProblem::None)
         info.m_bInvalid = 1;
     if (info.m_bInvalid != 0) {
-        row.texts[kColType] = QStringLiteral("Unknown");
+        row.texts[kColType] = QCoreApplication::translate("FileList", "Unknown");
         return row;
     }
     if (static_cast<long long>(info.m_dDuration) != 0)
         row.texts[kColDuration] = DurationText(info.m_dDuration);
     row.texts[kColChannel] = ChannelText(info.m_nChannels);
-    row.texts[kColFrequency] = QStringLiteral("%1 Hz").arg(info.m_nSampleRate);
+    row.texts[kColFrequency] = QCoreApplication::translate("FileList", "%1 Hz").arg(info.m_nSampleRate);
     return row;
 }

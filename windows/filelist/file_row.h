@@ -12,7 +12,7 @@
 
 // One column of the file list as the main window inserts it; the width is the default without a saved layout.
 struct FileListColumn {
-    const char16_t* heading;
+    const char* heading;  // the English source; the list shows its translation
     int format;
     int width;
 };

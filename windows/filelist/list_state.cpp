@@ -6,6 +6,8 @@
 #include "ui/app_profile.h"
 #include "ui/report_ctrl.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kSection = QStringLiteral("FileList");
@@ -22,7 +24,7 @@ void LoadColumnLayout(CReportCtrl& list)
     for (std::size_t column = 0; column < kFileListColumns.size(); ++column) {
         const FileListColumn& def = kFileListColumns[column];
         const int width = column < entries.size() ? entries[column].width : def.width;
-        list.InsertColumn(static_cast<int>(column), QString::fromUtf16(def.heading), def.format, width);
+        list.InsertColumn(static_cast<int>(column), QCoreApplication::translate("FileList", def.heading), def.format, width);
     }
     for (std::size_t column = 0; column < entries.size() && column < kFileListColumns.size(); ++column)
         if (entries[column].visible == 0)

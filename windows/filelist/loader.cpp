@@ -45,7 +45,6 @@ constexpr std::chrono::seconds kCloseWaitTime{1};
 // Shown in the open-file dialog as "Wav File (*.wav)"; the pattern itself matches .wav in any letter case,
 // which a file system that tells cases apart would not do with "*.wav".
 const QString kWavPattern = QStringLiteral("*.[wW][aA][vV]");
-const QString kWavFilter = QStringLiteral("Wav File (*.wav) (%1)").arg(kWavPattern);
 
 QStringList ShowOpenFileDialog(QWidget* owner)
 {
@@ -53,7 +52,7 @@ QStringList ShowOpenFileDialog(QWidget* owner)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilter(kWavFilter);
+    dialog.setNameFilter(CNorvDlg::tr("Wav File (*.wav) (%1)").arg(kWavPattern));
     dialog.setDefaultSuffix(QStringLiteral("wav"));
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
@@ -236,7 +235,7 @@ void CNorvDlg::StartLoader(const QStringList& dropped)
         m_nRepeatedFiles = 0;
         m_problemFiles.clear();
         BeginLoadingUi();
-        setWindowTitle(QStringLiteral("Loading files, this may takes up to minutes, please wait..."));
+        setWindowTitle(tr("Loading files, this may takes up to minutes, please wait..."));
         bBegun = true;
         auto job = std::make_shared<CLoadJob>(paths, !dropped.isEmpty(), beforeProbe);
         m_pLoadJob = job;
@@ -273,7 +272,7 @@ void CNorvDlg::AddLoadedRows()
             break;
     }
     if (bAdded)
-        m_pLoadingDlg->SetTitle(QStringLiteral("Reading  ") + row.fullPath);
+        m_pLoadingDlg->SetTitle(tr("Reading  ") + row.fullPath);
     if (step == LoadStep::Finished || step == LoadStep::Failed)
         EndLoad(step == LoadStep::Failed);
 }
@@ -318,7 +317,7 @@ void CNorvDlg::EndLoad(bool bFailed)
 
 void CNorvDlg::TellLoadFailed(bool bBegun)
 {
-    QMessageBox::critical(this, kAppTitle, QStringLiteral("An Error Occurred While Loading Files!"));
+    QMessageBox::critical(this, kAppTitle, tr("An Error Occurred While Loading Files!"));
     // Leaves the window usable again; the rows added so far stay.
     if (bBegun) {
         m_bLoading.store(0, std::memory_order_release);
@@ -373,11 +372,11 @@ void CNorvDlg::EndOfLoad()
     if (m_pList->FindNextItem(RS_SELECTED) != -1) {
         UpdateSelectionText();
     } else {
-        m_pStatusPanes[1]->setText(QStringLiteral(" No file selected"));
-        m_pStatusPanes[1]->setToolTip(QStringLiteral("No file selected"));
+        m_pStatusPanes[1]->setText(tr(" No file selected"));
+        m_pStatusPanes[1]->setToolTip(tr("No file selected"));
     }
     if (const int repeated = std::exchange(m_nRepeatedFiles, 0); repeated > 0) {
-        const QString notice = QStringLiteral("%1 file(s) already in the list, not added again").arg(repeated);
+        const QString notice = tr("%1 file(s) already in the list, not added again").arg(repeated);
         m_pStatusPanes[1]->setText(notice);
         m_pStatusPanes[1]->setToolTip(notice);
         m_noticeTimer.start(kRepeatedNoticeMs);
@@ -393,7 +392,7 @@ void CNorvDlg::EndOfLoad()
             this,
             [this, files = std::exchange(m_problemFiles, {})] {
                 CProblemFilesBox box(
-                    this, QStringLiteral("These files could not be opened and stay in the list as unusable rows:"),
+                    this, tr("These files could not be opened and stay in the list as unusable rows:"),
                     files);
                 box.exec();
             },

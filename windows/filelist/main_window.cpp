@@ -52,10 +52,13 @@ const QIcon& ApplicationIcon()
 }
 
 constexpr ToolBarButton kToolBarButtons[] = {
-    {ID_FILE_ADDFILES, ":/icons/add_files.svg", "Add Files", "Add audio files to the current file list"},
-    {ID_CONVERT_ALL, ":/icons/quorbel.svg", "Convert all", "Convert the files in the list"},
-    {ID_OPTIONS, ":/icons/options.svg", "Options", "Open the option dialog"},
-    {ID_APP_ABOUT, ":/icons/about.svg", "About", "About Quorbel"},
+    {ID_FILE_ADDFILES, ":/icons/add_files.svg", QT_TRANSLATE_NOOP("CNorvDlg", "Add Files"),
+     QT_TRANSLATE_NOOP("CNorvDlg", "Add audio files to the current file list")},
+    {ID_CONVERT_ALL, ":/icons/quorbel.svg", QT_TRANSLATE_NOOP("CNorvDlg", "Convert all"),
+     QT_TRANSLATE_NOOP("CNorvDlg", "Convert the files in the list")},
+    {ID_OPTIONS, ":/icons/options.svg", QT_TRANSLATE_NOOP("CNorvDlg", "Options"),
+     QT_TRANSLATE_NOOP("CNorvDlg", "Open the option dialog")},
+    {ID_APP_ABOUT, ":/icons/about.svg", QT_TRANSLATE_NOOP("CNorvDlg", "About"), QT_TRANSLATE_NOOP("CNorvDlg", "About Quorbel")},
 };
 
 // The status bar's designed 25 pixels, taller with a larger font, so that its panes' texts are never cut.
@@ -64,7 +67,9 @@ int StatusBarHeight(const QWidget& window)
     return std::max(25, window.fontMetrics().height() + 11);
 }
 
-const char* const kStatusPaneNames[kStatusPaneCount] = {"List totals", "Selection", "Settings"};
+const char* const kStatusPaneNames[kStatusPaneCount] = {QT_TRANSLATE_NOOP("CNorvDlg", "List totals"),
+                                                        QT_TRANSLATE_NOOP("CNorvDlg", "Selection"),
+                                                        QT_TRANSLATE_NOOP("CNorvDlg", "Settings")};
 
 // Screen readers take a dialog for a passing question: the main window is told to them as the application's
 // frame.
@@ -99,7 +104,7 @@ CNorvDlg::CNorvDlg(QWidget* parent)
 
     CreateStatusBar();
     CreateToolBar();
-    m_pList->setAccessibleName(QStringLiteral("Files"));
+    m_pList->setAccessibleName(tr("Files"));
 
     m_pList->notifyWnd = this;
     m_pList->ownerRules = FileListRules();
@@ -195,7 +200,7 @@ QAction* CNorvDlg::AddCommand(const QKeySequence& key, const std::function<void(
 void CNorvDlg::CreateToolBar()
 {
     m_pToolBar->setObjectName(QStringLiteral("toolBar"));
-    m_pToolBar->setAccessibleName(QStringLiteral("Toolbar"));
+    m_pToolBar->setAccessibleName(tr("Toolbar"));
     m_pToolBar->setIconSize(QSize(kToolBarIconSize, kToolBarIconSize));
     m_pToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_pToolBar->setMovable(false);
@@ -205,8 +210,8 @@ void CNorvDlg::CreateToolBar()
 void CNorvDlg::AddToolBarButton(QAction& command, const ToolBarButton& button)
 {
     command.setIcon(QIcon(QString::fromLatin1(button.iconPath)));
-    command.setText(QString::fromLatin1(button.name));
-    command.setToolTip(QString::fromLatin1(button.tooltip));
+    command.setText(tr(button.name));
+    command.setToolTip(tr(button.tooltip));
     m_pToolBar->addAction(&command);
     // Tool buttons take no focus by default; reachable with Tab they serve keyboard users too.
     m_pToolBar->widgetForAction(&command)->setFocusPolicy(Qt::TabFocus);
@@ -234,7 +239,7 @@ void CNorvDlg::CreateStatusBar()
     m_pStatusBar->setSizeGripEnabled(false);
     for (int pane = 0; pane < kStatusPaneCount; ++pane) {
         auto* label = new CStatusPane(m_pStatusBar);
-        label->setAccessibleDescription(QString::fromLatin1(kStatusPaneNames[pane]));
+        label->setAccessibleDescription(tr(kStatusPaneNames[pane]));
         m_pStatusPanes[pane] = label;
     }
     m_pStatusBar->setGeometry(0, height() - StatusBarHeight(*this), width(), StatusBarHeight(*this));

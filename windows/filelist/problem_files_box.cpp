@@ -24,7 +24,7 @@ CProblemFilesBox::CProblemFilesBox(QWidget* parent, const QString& heading,
     auto* pFiles = new QPlainTextEdit(lines.join(u'\n'), this);
     pFiles->setReadOnly(true);
     pFiles->setLineWrapMode(QPlainTextEdit::NoWrap);
-    pFiles->setAccessibleName(QStringLiteral("Files and reasons"));
+    pFiles->setAccessibleName(tr("Files and reasons"));
 
     auto* pHeading = new QLabel(heading, this);
     pHeading->setWordWrap(true);

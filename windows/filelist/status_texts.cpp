@@ -7,18 +7,20 @@
 #include "windows/filelist/status_pane.h"
 #include "ui/report_ctrl.h"
 
+#include <QCoreApplication>
+
 QString TotalsText(int fileCount, double sizeMB, double duration)
 {
     if (fileCount == 0)
-        return QStringLiteral("No file");
-    return QString::asprintf("%d file(s)   %.2f MB   ", fileCount, sizeMB) + DurationText(duration);
+        return QCoreApplication::translate("FileList", "No file");
+    return QCoreApplication::translate("FileList", "%1 file(s)   %2 MB   ").arg(fileCount).arg(sizeMB, 0, 'f', 2) + DurationText(duration);
 }
 
 QString SelectionText(int selected, double sizeMB, double duration)
 {
     if (selected <= 0)
-        return QStringLiteral("No file selected");
-    return QString::asprintf("%d file(s) selected, %.2f MB   ", selected, sizeMB) + DurationText(duration);
+        return QCoreApplication::translate("FileList", "No file selected");
+    return QCoreApplication::translate("FileList", "%1 file(s) selected, %2 MB   ").arg(selected).arg(sizeMB, 0, 'f', 2) + DurationText(duration);
 }
 
 QString CNorvDlg::ListTotalsText() const

@@ -26,25 +26,27 @@
 
 namespace {
 
-constexpr std::u16string_view kAutomaticItem = u" Automatic (Fastest & Optimal Way, Recommended)";
+const char* const kAutomaticItem = QT_TRANSLATE_NOOP("COption", " Automatic (Fastest & Optimal Way, Recommended)");
 
-// Written out rather than formatted: their blanks line the numbers up in a proportional font, which no
-// single field width does. One item per kSampleRates entry, so a position is the stored index.
-constexpr std::array<std::u16string_view, kSampleRates.size()> kFrequencyItems{
-    kAutomaticItem,  u"   8000 Hertz", u" 11025 Hertz", u" 12000 Hertz", u" 16000 Hertz",
-    u" 22050 Hertz", u" 24000 Hertz",  u" 32000 Hertz", u" 44100 Hertz", u" 48000 Hertz"};
-constexpr std::array<std::u16string_view, 3> kChannelItems{kAutomaticItem, u" Mono", u" Stereo"};
+// The numbers are written out rather than formatted: their blanks line them up in a proportional font,
+// which no single field width does. One item per kSampleRates entry after Automatic, so a position is the
+// stored index.
+constexpr std::array<std::u16string_view, kSampleRates.size() - 1> kFrequencyNumbers{
+    u"  8000", u"11025", u"12000", u"16000", u"22050", u"24000", u"32000", u"44100", u"48000"};
+const std::array<const char*, 3> kChannelItems{kAutomaticItem, QT_TRANSLATE_NOOP("COption", " Mono"),
+                                               QT_TRANSLATE_NOOP("COption", " Stereo")};
 
 // In the order of the stored value: 0 stops the batch, 1 goes on.
-constexpr std::array<std::u16string_view, 2> kOnFailureItems{u"Stop the batch", u"Skip it and go on"};
+const std::array<const char*, 2> kOnFailureItems{QT_TRANSLATE_NOOP("COption", "Stop the batch"),
+                                                 QT_TRANSLATE_NOOP("COption", "Skip it and go on")};
 
 constexpr int kFrequencyPopupWidth = 256;
 
 template <std::size_t N>
-void FillList(QComboBox* list, const std::array<std::u16string_view, N>& items)
+void FillList(QComboBox* list, const std::array<const char*, N>& items)
 {
-    for (const std::u16string_view item : items)
-        list->addItem(QStringView(item).toString());
+    for (const char* item : items)
+        list->addItem(COption::tr(item));
 }
 
 // A list without a selection (its stored index was outside the table) leaves its setting as it was.
@@ -59,9 +61,9 @@ void TakeSelection(const QComboBox* list, std::int16_t& field)
 COption::COption(QWidget* parent, std::function<void()> showSettingsSummary)
     : QDialog(parent), m_showSettingsSummary(std::move(showSettingsSummary))
 {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
 
-    auto* folderCaption = new QLabel(QStringLiteral("Output Folder:"), this);
+    auto* folderCaption = new QLabel(tr("Output Folder:"), this);
     folderCaption->setObjectName(QStringLiteral("folderCaption"));
     m_pFolderEdit = new QLineEdit(this);
     m_pFolderEdit->setObjectName(QStringLiteral("folderEdit"));
@@ -70,16 +72,16 @@ COption::COption(QWidget* parent, std::function<void()> showSettingsSummary)
     folderCaption->setBuddy(m_pFolderEdit);
     m_pBrowse = new QPushButton(QStringLiteral("..."), this);
     m_pBrowse->setObjectName(QStringLiteral("browseButton"));
-    m_pBrowse->setAccessibleName(QStringLiteral("Specify the Output Folder"));  // "..." says nothing when read aloud
+    m_pBrowse->setAccessibleName(tr("Specify the Output Folder"));  // "..." says nothing when read aloud
     m_pBrowse->setFixedWidth(m_pBrowse->fontMetrics().horizontalAdvance(m_pBrowse->text()) * 3);
 
-    auto* group = new QGroupBox(QStringLiteral("Encoder Settings"), this);
+    auto* group = new QGroupBox(tr("Encoder Settings"), this);
     group->setObjectName(QStringLiteral("encoderGroup"));
     m_pFreqCaption = new QLabel(group);
     m_pFreqCaption->setObjectName(QStringLiteral("freqCaption"));
     m_cmbFreq = new QComboBox(group);
     m_cmbFreq->setObjectName(QStringLiteral("freqList"));
-    auto* channelCaption = new QLabel(QStringLiteral("Channel Mode:"), group);
+    auto* channelCaption = new QLabel(tr("Channel Mode:"), group);
     channelCaption->setObjectName(QStringLiteral("channelCaption"));
     m_cmbChannel = new QComboBox(group);
     m_cmbChannel->setObjectName(QStringLiteral("channelList"));
@@ -87,9 +89,9 @@ COption::COption(QWidget* parent, std::function<void()> showSettingsSummary)
     m_pBitsCaption->setObjectName(QStringLiteral("bitsCaption"));
     m_cmbBits = new QComboBox(group);
     m_cmbBits->setObjectName(QStringLiteral("bitsList"));
-    auto* note = new QLabel(QStringLiteral("NOTE: The Bitrate is Estimated  for Stereo 44100 Hz."), group);
+    auto* note = new QLabel(tr("NOTE: The Bitrate is Estimated  for Stereo 44100 Hz."), group);
     note->setObjectName(QStringLiteral("note"));
-    auto* processingCaption = new QLabel(QStringLiteral("Processing:"), group);
+    auto* processingCaption = new QLabel(tr("Processing:"), group);
     processingCaption->setObjectName(QStringLiteral("processingCaption"));
     m_cmbProcessing = new QComboBox(group);
     m_cmbProcessing->setObjectName(QStringLiteral("processingList"));
@@ -102,24 +104,24 @@ COption::COption(QWidget* parent, std::function<void()> showSettingsSummary)
     channelCaption->setBuddy(m_cmbChannel);
     m_pBitsCaption->setBuddy(m_cmbBits);
 
-    auto* failureCaption = new QLabel(QStringLiteral("When a file fails:"), this);
+    auto* failureCaption = new QLabel(tr("When a file fails:"), this);
     failureCaption->setObjectName(QStringLiteral("failureCaption"));
     m_cmbOnFailure = new QComboBox(this);
     m_cmbOnFailure->setObjectName(QStringLiteral("failureList"));
     failureCaption->setBuddy(m_cmbOnFailure);
 
-    auto* filesAtOnceCaption = new QLabel(QStringLiteral("Files converted at once:"), this);
+    auto* filesAtOnceCaption = new QLabel(tr("Files converted at once:"), this);
     filesAtOnceCaption->setObjectName(QStringLiteral("filesAtOnceCaption"));
     m_cmbFilesAtOnce = new QComboBox(this);
     m_cmbFilesAtOnce->setObjectName(QStringLiteral("filesAtOnceList"));
     filesAtOnceCaption->setBuddy(m_cmbFilesAtOnce);
 
-    m_pReset = new QPushButton(QStringLiteral("Reset"), this);
+    m_pReset = new QPushButton(tr("Reset"), this);
     m_pReset->setObjectName(QStringLiteral("resetButton"));
     m_pOk = new QPushButton(QStringLiteral("OK"), this);
     m_pOk->setObjectName(QStringLiteral("okButton"));
     m_pOk->setDefault(true);
-    m_pCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_pCancel = new QPushButton(tr("Cancel"), this);
     m_pCancel->setObjectName(QStringLiteral("cancelButton"));
 
     auto* folderRow = new QHBoxLayout;
@@ -186,20 +188,22 @@ void COption::OnInitDialog()
     for (QComboBox* list : {m_cmbFreq, m_cmbChannel, m_cmbBits, m_cmbProcessing, m_cmbOnFailure, m_cmbFilesAtOnce})
         list->clear();
     m_cmbFreq->view()->setMinimumWidth(kFrequencyPopupWidth);
-    m_pFreqCaption->setText(QStringLiteral("Sampling Frequency:"));
-    m_pBitsCaption->setText(QStringLiteral("Bits per Second:"));
+    m_pFreqCaption->setText(tr("Sampling Frequency:"));
+    m_pBitsCaption->setText(tr("Bits per Second:"));
 
-    FillList(m_cmbFreq, kFrequencyItems);
+    m_cmbFreq->addItem(tr(kAutomaticItem));
+    for (const std::u16string_view number : kFrequencyNumbers)
+        m_cmbFreq->addItem(tr(" %1 Hertz").arg(QStringView(number)));
     FillList(m_cmbChannel, kChannelItems);
     FillList(m_cmbOnFailure, kOnFailureItems);
     // In the order of the stored value.
     for (const bool fullQuality : {false, true})
         m_cmbProcessing->addItem(ProcessingText(fullQuality));
-    m_cmbFilesAtOnce->addItem(QStringLiteral("Automatic (one per processor)"));
+    m_cmbFilesAtOnce->addItem(tr("Automatic (one per processor)"));
     for (int files = 1; files <= kMostFilesAtOnce; ++files)
         m_cmbFilesAtOnce->addItem(QString::number(files));
     for (const std::int16_t kbps : kBitrates)
-        m_cmbBits->addItem(QString::asprintf("%4d kbits per second", kbps));
+        m_cmbBits->addItem(tr("%1 kbits per second").arg(kbps, 4));
 
     // An index outside a list leaves it without a selection rather than showing a wrong value.
     m_cmbFreq->setCurrentIndex(s.Freq);
@@ -227,7 +231,7 @@ void COption::ShowFormatNote()
         (real->sampleRate != kSampleRates[static_cast<std::size_t>(freq)] ||
          static_cast<int>(real->bitrateKbps) != kBitrates[static_cast<std::size_t>(bits)]);
     if (bDiffers)
-        m_pFormatNote->setText(QStringLiteral("With these choices the MP3 files get %1 Hz at %2 kbit/s.")
+        m_pFormatNote->setText(tr("With these choices the MP3 files get %1 Hz at %2 kbit/s.")
                                    .arg(real->sampleRate)
                                    .arg(real->bitrateKbps));
     m_pFormatNote->setVisible(bDiffers);
@@ -236,7 +240,7 @@ void COption::ShowFormatNote()
 void COption::OnBrowse()
 {
     // Starts at the folder the box shows, which is the one picked last in this dialog, if any.
-    CFolderDialog dlg(QStringLiteral("Specify the Output Folder"), m_pFolderEdit->text(), this,
+    CFolderDialog dlg(tr("Specify the Output Folder"), m_pFolderEdit->text(), this,
                       CFolderDialog::kBifReturnOnlyFsDirs | CFolderDialog::kBifEditBox |
                           CFolderDialog::kBifNewDialogStyle);
     if (dlg.DoModal() == CFolderDialog::kResultOk)
@@ -248,7 +252,7 @@ void COption::accept()
     const QString folder = m_pFolderEdit->text();
     if (folder.isEmpty()) {
         QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
-                              QStringLiteral("Invalidate Output Folder!"));
+                              tr("Invalidate Output Folder!"));
         return;
     }
     EncoderSettings& s = g_encoderSettings;
@@ -265,7 +269,7 @@ void COption::accept()
 void COption::OnReset()
 {
     if (QMessageBox::warning(this, QGuiApplication::applicationDisplayName(),
-                             QStringLiteral("Reset ALL Options, Are You Sure?"),
+                             tr("Reset ALL Options, Are You Sure?"),
                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     ResetSettings();
