@@ -3,6 +3,7 @@
 #include "windows/app/application_setup.h"
 
 #include "windows/app/application_id.h"
+#include "windows/app/translations.h"
 #include "core/platform/allocator.h"
 
 #include <QApplication>
@@ -19,4 +20,6 @@ void SetUpApplication()
     // Lets the desktop match the windows to the installed entry and its icon (on Wayland, the windows' app id).
     QApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorbel.svg")));
+    // The desktop's language, before the first window is built.
+    InstallTranslations(QLocale::system());
 }

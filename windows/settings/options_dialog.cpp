@@ -118,7 +118,7 @@ COption::COption(QWidget* parent, std::function<void()> showSettingsSummary)
 
     m_pReset = new QPushButton(tr("Reset"), this);
     m_pReset->setObjectName(QStringLiteral("resetButton"));
-    m_pOk = new QPushButton(QStringLiteral("OK"), this);
+    m_pOk = new QPushButton(tr("OK"), this);
     m_pOk->setObjectName(QStringLiteral("okButton"));
     m_pOk->setDefault(true);
     m_pCancel = new QPushButton(tr("Cancel"), this);
