@@ -5,145 +5,145 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Quorbel</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quorbel</translation>
     </message>
     <message>
         <source>Homepage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
     <name>CBatchNotifier</name>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
 </context>
 <context>
     <name>CConvProg</name>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Done:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait :</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse :</translation>
     </message>
     <message>
         <source>Elapsed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé :</translation>
     </message>
     <message>
         <source>ETA:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste :</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source :</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination :</translation>
     </message>
     <message>
         <source>Open Dir</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir rép.</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Current Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression actuelle</translation>
     </message>
     <message>
         <source>Overall Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression globale</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Also converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres conversions en cours</translation>
     </message>
     <message>
         <source>Converting %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion %1/%2</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Finished Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion terminée</translation>
     </message>
     <message>
         <source>Finished converting, all done</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion terminée, tout est fait</translation>
     </message>
     <message>
         <source>Finished converting %1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion de %1 fichier terminée</translation>
     </message>
     <message>
         <source>Finished converting %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion de %1 fichiers terminée</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Conversion Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion arrêtée</translation>
     </message>
     <message>
         <source>Do You Want to Cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous annuler ?</translation>
     </message>
     <message>
         <source>Aborting, Please Wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruption en cours, veuillez patienter...</translation>
     </message>
     <message>
         <source>Still waiting for the %1 thread to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours en attente de la fin du fil d'exécution « %1 »</translation>
     </message>
 </context>
 <context>
@@ -151,83 +151,93 @@
     <message>
         <source>The operating system is out
 of memory or resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système d'exploitation manque
+de mémoire ou de ressources.</translation>
     </message>
     <message>
         <source>The specified file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier indiqué est introuvable.</translation>
     </message>
     <message>
         <source>The specified path was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin indiqué est introuvable.</translation>
     </message>
     <message>
         <source>The operating system denied
 access to the specified file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système d'exploitation a refusé
+l'accès au fichier indiqué.</translation>
     </message>
     <message>
         <source>There was not enough memory to complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour terminer l'opération.</translation>
     </message>
     <message>
         <source>The .EXE file is invalid
 (non-Win32 .EXE or error in .EXE image).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier .EXE n'est pas valide
+(.EXE non Win32 ou erreur dans l'image .EXE).</translation>
     </message>
     <message>
         <source>A sharing violation occurred. </source>
-        <translation type="unfinished"></translation>
+        <translation>Une violation de partage s'est produite. </translation>
     </message>
     <message>
         <source>The filename association is
 incomplete or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'association du nom de fichier est
+incomplète ou non valide.</translation>
     </message>
     <message>
         <source>The DDE transaction could not
 be completed because the request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transaction DDE n'a pas pu
+aboutir : le délai de la requête a expiré.</translation>
     </message>
     <message>
         <source>The DDE transaction failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transaction DDE a échoué.</translation>
     </message>
     <message>
         <source>The DDE transaction could not
 be completed because other DDE transactions
 were being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transaction DDE n'a pas pu
+aboutir car d'autres transactions DDE
+étaient en cours de traitement.</translation>
     </message>
     <message>
         <source>There is no application associated
 with the given filename extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune application n'est associée
+à l'extension de ce nom de fichier.</translation>
     </message>
     <message>
         <source>The specified dynamic-link library was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque de liens dynamiques indiquée est introuvable.</translation>
     </message>
     <message>
         <source>Unknown Error (%1) occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inconnue (%1) s'est produite.</translation>
     </message>
     <message>
         <source>Unable to open hyperlink:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir le lien hypertexte :
+
+</translation>
     </message>
 </context>
 <context>
     <name>CNorvDlg</name>
     <message>
         <source>None of these files can be converted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun de ces fichiers ne peut être converti :</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>%1
@@ -235,646 +245,650 @@ with the given filename extension.</source>
 Location: %2
 Size: %3 bytes
 Modified: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Emplacement : %2
+Taille : %3 octets
+Modifié le : %4</translation>
     </message>
     <message>
         <source>There is no application associated with the given file name extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune application n'est associée à l'extension de ce nom de fichier.</translation>
     </message>
     <message>
         <source>File NOT Found!  Remove It from the List?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable ! Le retirer de la liste ?</translation>
     </message>
     <message>
         <source>Fail to Rename File!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de renommer le fichier !</translation>
     </message>
     <message>
         <source>Convert Selected	Shift+F3</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir la sélection	Shift+F3</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>The last conversion has not ended yet: a disk it reads or writes does not answer. Try again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière conversion n'est pas encore terminée : un disque qu'elle lit ou écrit ne répond pas. Réessayez une fois qu'elle sera terminée.</translation>
     </message>
     <message>
         <source>Wav File (*.wav) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier WAV (*.wav) (%1)</translation>
     </message>
     <message>
         <source>Loading files, this may takes up to minutes, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des fichiers, cela peut prendre plusieurs minutes, veuillez patienter...</translation>
     </message>
     <message>
         <source>Reading  </source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture  </translation>
     </message>
     <message>
         <source>An Error Occurred While Loading Files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors du chargement des fichiers !</translation>
     </message>
     <message>
         <source> No file selected</source>
-        <translation type="unfinished"></translation>
+        <translation> Aucun fichier sélectionné</translation>
     </message>
     <message>
         <source>No file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier sélectionné</translation>
     </message>
     <message>
         <source>%1 file(s) already in the list, not added again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichier(s) déjà dans la liste, non ajouté(s) une seconde fois</translation>
     </message>
     <message>
         <source>These files could not be opened and stay in the list as unusable rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers n'ont pas pu être ouverts et restent dans la liste comme lignes inutilisables :</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Add audio files to the current file list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers audio à la liste actuelle</translation>
     </message>
     <message>
         <source>Convert all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout convertir</translation>
     </message>
     <message>
         <source>Convert the files in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir les fichiers de la liste</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Open the option dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la fenêtre des options</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>About Quorbel</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quorbel</translation>
     </message>
     <message>
         <source>List totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux de la liste</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d'outils</translation>
     </message>
 </context>
 <context>
     <name>COption</name>
     <message>
         <source> Automatic (Fastest &amp; Optimal Way, Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation> Automatique (le plus rapide et optimal, recommandé)</translation>
     </message>
     <message>
         <source> Mono</source>
-        <translation type="unfinished"></translation>
+        <translation> Mono</translation>
     </message>
     <message>
         <source> Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation> Stéréo</translation>
     </message>
     <message>
         <source>Stop the batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le lot</translation>
     </message>
     <message>
         <source>Skip it and go on</source>
-        <translation type="unfinished"></translation>
+        <translation>L'ignorer et continuer</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Output Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de sortie :</translation>
     </message>
     <message>
         <source>Specify the Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de sortie</translation>
     </message>
     <message>
         <source>Encoder Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l'encodeur</translation>
     </message>
     <message>
         <source>Channel Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode des canaux :</translation>
     </message>
     <message>
         <source>NOTE: The Bitrate is Estimated  for Stereo 44100 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>REMARQUE : le débit est estimé pour du stéréo à 44100 Hz.</translation>
     </message>
     <message>
         <source>Processing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement :</translation>
     </message>
     <message>
         <source>When a file fails:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si un fichier échoue :</translation>
     </message>
     <message>
         <source>Files converted at once:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversions simultanées :</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Sampling Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq. d'échantillonnage :</translation>
     </message>
     <message>
         <source>Bits per Second:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits par seconde :</translation>
     </message>
     <message>
         <source> %1 Hertz</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 hertz</translation>
     </message>
     <message>
         <source>Automatic (one per processor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique (un par processeur)</translation>
     </message>
     <message>
         <source>%1 kbits per second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbits par seconde</translation>
     </message>
     <message>
         <source>With these choices the MP3 files get %1 Hz at %2 kbit/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec ces choix, les fichiers MP3 auront %1 Hz à %2 kbit/s.</translation>
     </message>
     <message>
         <source>Invalidate Output Folder!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de sortie non valide !</translation>
     </message>
     <message>
         <source>Reset ALL Options, Are You Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser TOUTES les options, êtes-vous sûr ?</translation>
     </message>
 </context>
 <context>
     <name>CProblemFilesBox</name>
     <message>
         <source>Files and reasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers et motifs</translation>
     </message>
 </context>
 <context>
     <name>CProcessing</name>
     <message>
         <source>Processing Audio Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement des fichiers audio...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CReportTip</name>
     <message>
         <source>Load your files by clicking the &quot;Add Files&quot; toolbar button</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargez vos fichiers en cliquant sur le bouton « Ajouter » de la barre d'outils</translation>
     </message>
     <message>
         <source>Right click items in the file list, then click the floating popup menu to perform various file operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites un clic droit sur des éléments de la liste de fichiers, puis utilisez le menu contextuel pour effectuer diverses opérations sur les fichiers</translation>
     </message>
     <message>
         <source>Click the column header to sort the file list</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur l'en-tête d'une colonne pour trier la liste de fichiers</translation>
     </message>
     <message>
         <source>Right click the column header, then click the floating popup menu to show/hide columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites un clic droit sur l'en-tête des colonnes, puis utilisez le menu contextuel pour afficher ou masquer des colonnes</translation>
     </message>
 </context>
 <context>
     <name>CResizeDlg</name>
     <message>
         <source>Fail to Save!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'enregistrement !</translation>
     </message>
 </context>
 <context>
     <name>CSleepInhibitor</name>
     <message>
         <source>Converting audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion de fichiers audio</translation>
     </message>
 </context>
 <context>
     <name>Conversion</name>
     <message>
         <source>Still waiting for the %1 thread to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours en attente de la fin du fil d'exécution « %1 »</translation>
     </message>
     <message>
         <source>effects</source>
-        <translation type="unfinished"></translation>
+        <translation>effets</translation>
     </message>
     <message>
         <source>encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>encodeur</translation>
     </message>
     <message>
         <source>An error occurred while running the batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite pendant le traitement du lot</translation>
     </message>
     <message>
         <source>The incomplete file %1 could not be removed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier incomplet %1 n'a pas pu être supprimé : %2</translation>
     </message>
     <message>
         <source>The incomplete file %1 was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier incomplet %1 a été supprimé.</translation>
     </message>
     <message>
         <source>The source ended after %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La source s'est terminée après %1 sur %2</translation>
     </message>
     <message>
         <source>Tags not copied into %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes non copiées dans %1 : %2.</translation>
     </message>
     <message>
         <source>Converting %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion %1/%2</translation>
     </message>
     <message>
         <source>Fail to create folder %1 !</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1 !</translation>
     </message>
     <message>
         <source>Start a new converting task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Début d'une nouvelle tâche de conversion.</translation>
     </message>
     <message>
         <source>Source:  %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Source :  %1.</translation>
     </message>
     <message>
         <source>Destination: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination : %1.</translation>
     </message>
     <message>
         <source>Processing: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement : %1.</translation>
     </message>
     <message>
         <source>Error creating file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la création du fichier %1 : %2</translation>
     </message>
     <message>
         <source>Converting status: OK, with a warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la conversion : OK, avec un avertissement.</translation>
     </message>
     <message>
         <source>Converting status: OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la conversion : OK.</translation>
     </message>
     <message>
         <source>Converting status: ERROR.</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la conversion : ERREUR.</translation>
     </message>
     <message>
         <source>Skipped (cannot be converted): %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré (conversion impossible) : %1 : %2</translation>
     </message>
     <message>
         <source>%1 converted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 converti(s)</translation>
     </message>
     <message>
         <source> (%1 with a warning)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 avec un avertissement)</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 en échec</translation>
     </message>
     <message>
         <source>, %1 cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 annulé(s)</translation>
     </message>
     <message>
         <source>, %1 not started</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 non commencé(s)</translation>
     </message>
     <message>
         <source>, %1 skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 ignoré(s)</translation>
     </message>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier inexistant</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>not a WAV file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier WAV</translation>
     </message>
     <message>
         <source>cannot be opened for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être ouvert en lecture</translation>
     </message>
     <message>
         <source>not a sound file libsndfile can read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier son lisible par libsndfile (%1)</translation>
     </message>
     <message>
         <source>no channels</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun canal</translation>
     </message>
     <message>
         <source>a sampling rate of 0 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>une fréquence d'échantillonnage de 0 Hz</translation>
     </message>
     <message>
         <source>no audio frames</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune trame audio</translation>
     </message>
     <message>
         <source>the source&apos;s tags cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>les étiquettes de la source sont illisibles</translation>
     </message>
     <message>
         <source>An error occurred while decoding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors du décodage de %1</translation>
     </message>
     <message>
         <source>File Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier : %1</translation>
     </message>
     <message>
         <source>An error occurred while processing audio data</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors du traitement des données audio</translation>
     </message>
     <message>
         <source>An error occurred while encoding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors de l'encodage de %1</translation>
     </message>
     <message>
         <source>Error loading lame_enc.dll</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement de lame_enc.dll</translation>
     </message>
     <message>
         <source>Error Loading Lame_enc.dll</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement de Lame_enc.dll</translation>
     </message>
     <message>
         <source>Unable to get LAME interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'obtenir les interfaces LAME</translation>
     </message>
     <message>
         <source>Unable to Get LAME Interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'obtenir les interfaces LAME</translation>
     </message>
     <message>
         <source>Error opening encoding stream (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'ouverture du flux d'encodage (%1)</translation>
     </message>
     <message>
         <source>The MP3 gets %1 Hz at %2 kbit/s instead of the chosen %3 Hz at %4 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Le MP3 aura %1 Hz à %2 kbit/s au lieu des %3 Hz à %4 kbit/s choisis</translation>
     </message>
     <message>
         <source>Output file write error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'écriture du fichier de sortie : %1</translation>
     </message>
     <message>
         <source>Output file write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'écriture du fichier de sortie</translation>
     </message>
     <message>
         <source>beEncodeChunk() failed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de beEncodeChunk() (%1)</translation>
     </message>
     <message>
         <source>beExitStream failed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de beExitStream (%1)</translation>
     </message>
     <message>
         <source>Error : could not open file : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : impossible d'ouvrir le fichier : %1</translation>
     </message>
     <message>
         <source>Error : the file has changed since it was listed : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : le fichier a changé depuis son ajout à la liste : %1</translation>
     </message>
     <message>
         <source>Nothing has moved for 10 seconds: the conversion is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune progression depuis 10 secondes : la conversion est arrêtée</translation>
     </message>
 </context>
 <context>
     <name>FileList</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Size(MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille (Mo)</translation>
     </message>
     <message>
         <source>Last Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié le</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>1 (Mono)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 (mono)</translation>
     </message>
     <message>
         <source>2 (Stereo)</source>
-        <translation type="unfinished"></translation>
+        <translation>2 (stéréo)</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>Converted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti : %1</translation>
     </message>
     <message>
         <source>Converted into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti en %1</translation>
     </message>
     <message>
         <source>Converted with a warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti avec un avertissement : %1</translation>
     </message>
     <message>
         <source>Converted into %1, with a warning: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti en %1, avec un avertissement : %2</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : %1</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé</translation>
     </message>
     <message>
         <source>Cancelled before any sound was written</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé avant que du son ne soit écrit</translation>
     </message>
     <message>
         <source>Cancelled; the part converted so far stays, tagged, in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé ; la partie déjà convertie reste, avec ses étiquettes, dans %1</translation>
     </message>
     <message>
         <source>Cancelled, part kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé, partie conservée : %1</translation>
     </message>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Non commencé</translation>
     </message>
     <message>
         <source>The batch ended before this file was started</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lot s'est terminé avant le début de ce fichier</translation>
     </message>
     <message>
         <source>Skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré : %1</translation>
     </message>
     <message>
         <source>Skipped (cannot be converted): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré (conversion impossible) : %1</translation>
     </message>
     <message>
         <source>No file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier</translation>
     </message>
     <message>
         <source>%1 file(s)   %2 MB   </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichier(s)   %2 Mo   </translation>
     </message>
     <message>
         <source>No file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier sélectionné</translation>
     </message>
     <message>
         <source>%1 file(s) selected, %2 MB   </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichier(s) sélectionné(s), %2 Mo   </translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Fail to create folder %1 !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1 !!</translation>
     </message>
     <message>
         <source>An Error Occurred while loading settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors du chargement des paramètres !</translation>
     </message>
     <message>
         <source>An error occurred while saving settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors de l'enregistrement des paramètres !</translation>
     </message>
     <message>
         <source>Full quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Pleine qualité</translation>
     </message>
     <message>
         <source>Voice (100 Hz – 7 kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix (100 Hz – 7 kHz)</translation>
     </message>
     <message>
         <source>CBR %1 kbps; %2 Hz;</source>
-        <translation type="unfinished"></translation>
+        <translation>CBR %1 kbps; %2 Hz;</translation>
     </message>
     <message>
         <source>CBR %1 kbps; Automatic Frequency;</source>
-        <translation type="unfinished"></translation>
+        <translation>CBR %1 kbps; Fréquence automatique;</translation>
     </message>
     <message>
         <source> Automatic Channel;</source>
-        <translation type="unfinished"></translation>
+        <translation> Canaux automatiques;</translation>
     </message>
     <message>
         <source> Mono;</source>
-        <translation type="unfinished"></translation>
+        <translation> Mono;</translation>
     </message>
     <message>
         <source> Stereo;</source>
-        <translation type="unfinished"></translation>
+        <translation> Stéréo;</translation>
     </message>
 </context>
 </TS>
