@@ -5,145 +5,145 @@
     <name>CAboutDlg</name>
     <message>
         <source>About Quorbel</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quorbel</translation>
     </message>
     <message>
         <source>Homepage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
     <name>CBatchNotifier</name>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 <context>
     <name>CConvProg</name>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Done:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig:</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Elapsed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergangen:</translation>
     </message>
     <message>
         <source>ETA:</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle:</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel:</translation>
     </message>
     <message>
         <source>Open Dir</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Current Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Fortschritt</translation>
     </message>
     <message>
         <source>Overall Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtfortschritt</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Also converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerdem in Konvertierung</translation>
     </message>
     <message>
         <source>Converting %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierung %1/%2</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Finished Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierung abgeschlossen</translation>
     </message>
     <message>
         <source>Finished converting, all done</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierung abgeschlossen, alles erledigt</translation>
     </message>
     <message>
         <source>Finished converting %1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierung von %1 Datei abgeschlossen</translation>
     </message>
     <message>
         <source>Finished converting %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierung von %1 Dateien abgeschlossen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Conversion Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierung gestoppt</translation>
     </message>
     <message>
         <source>Do You Want to Cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie abbrechen?</translation>
     </message>
     <message>
         <source>Aborting, Please Wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgebrochen, bitte warten...</translation>
     </message>
     <message>
         <source>Still waiting for the %1 thread to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte noch auf das Ende des %1-Threads</translation>
     </message>
 </context>
 <context>
@@ -151,83 +151,93 @@
     <message>
         <source>The operating system is out
 of memory or resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Betriebssystem hat keinen Speicher
+oder keine Ressourcen mehr.</translation>
     </message>
     <message>
         <source>The specified file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene Datei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The specified path was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angegebene Pfad wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The operating system denied
 access to the specified file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Betriebssystem hat den Zugriff
+auf die angegebene Datei verweigert.</translation>
     </message>
     <message>
         <source>There was not enough memory to complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es war nicht genügend Speicher vorhanden, um den Vorgang abzuschließen.</translation>
     </message>
     <message>
         <source>The .EXE file is invalid
 (non-Win32 .EXE or error in .EXE image).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die .EXE-Datei ist ungültig
+(keine Win32-.EXE oder Fehler im .EXE-Abbild).</translation>
     </message>
     <message>
         <source>A sharing violation occurred. </source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Freigabeverletzung ist aufgetreten. </translation>
     </message>
     <message>
         <source>The filename association is
 incomplete or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateinamenzuordnung ist
+unvollständig oder ungültig.</translation>
     </message>
     <message>
         <source>The DDE transaction could not
 be completed because the request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die DDE-Transaktion konnte nicht abgeschlossen
+werden, da die Anfrage das Zeitlimit überschritten hat.</translation>
     </message>
     <message>
         <source>The DDE transaction failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die DDE-Transaktion ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The DDE transaction could not
 be completed because other DDE transactions
 were being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die DDE-Transaktion konnte nicht abgeschlossen
+werden, da gerade andere DDE-Transaktionen
+verarbeitet wurden.</translation>
     </message>
     <message>
         <source>There is no application associated
 with the given filename extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der angegebenen Dateinamenerweiterung
+ist keine Anwendung verknüpft.</translation>
     </message>
     <message>
         <source>The specified dynamic-link library was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene dynamische Bibliothek (DLL) wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Unknown Error (%1) occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler (%1) ist aufgetreten.</translation>
     </message>
     <message>
         <source>Unable to open hyperlink:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperlink kann nicht geöffnet werden:
+
+</translation>
     </message>
 </context>
 <context>
     <name>CNorvDlg</name>
     <message>
         <source>None of these files can be converted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine dieser Dateien kann konvertiert werden:</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>%1
@@ -235,646 +245,650 @@ with the given filename extension.</source>
 Location: %2
 Size: %3 bytes
 Modified: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Ort: %2
+Größe: %3 Bytes
+Geändert: %4</translation>
     </message>
     <message>
         <source>There is no application associated with the given file name extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der angegebenen Dateinamenerweiterung ist keine Anwendung verknüpft.</translation>
     </message>
     <message>
         <source>File NOT Found!  Remove It from the List?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden!  Aus der Liste entfernen?</translation>
     </message>
     <message>
         <source>Fail to Rename File!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht umbenannt werden!</translation>
     </message>
     <message>
         <source>Convert Selected	Shift+F3</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl konvertieren	Shift+F3</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>The last conversion has not ended yet: a disk it reads or writes does not answer. Try again once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Konvertierung ist noch nicht beendet: Ein Datenträger, von dem sie liest oder auf den sie schreibt, antwortet nicht. Versuchen Sie es erneut, sobald sie beendet ist.</translation>
     </message>
     <message>
         <source>Wav File (*.wav) (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV-Datei (*.wav) (%1)</translation>
     </message>
     <message>
         <source>Loading files, this may takes up to minutes, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden geladen, dies kann einige Minuten dauern, bitte warten...</translation>
     </message>
     <message>
         <source>Reading  </source>
-        <translation type="unfinished"></translation>
+        <translation>Lese  </translation>
     </message>
     <message>
         <source>An Error Occurred While Loading Files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Laden der Dateien ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
         <source> No file selected</source>
-        <translation type="unfinished"></translation>
+        <translation> Keine Datei ausgewählt</translation>
     </message>
     <message>
         <source>No file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei ausgewählt</translation>
     </message>
     <message>
         <source>%1 file(s) already in the list, not added again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datei(en) bereits in der Liste, nicht erneut hinzugefügt</translation>
     </message>
     <message>
         <source>These files could not be opened and stay in the list as unusable rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien konnten nicht geöffnet werden und bleiben als unbrauchbare Zeilen in der Liste:</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Add audio files to the current file list</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodateien zur aktuellen Dateiliste hinzufügen</translation>
     </message>
     <message>
         <source>Convert all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle konvertieren</translation>
     </message>
     <message>
         <source>Convert the files in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien in der Liste konvertieren</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Open the option dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Optionsdialog öffnen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>About Quorbel</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quorbel</translation>
     </message>
     <message>
         <source>List totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste gesamt</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
 </context>
 <context>
     <name>COption</name>
     <message>
         <source> Automatic (Fastest &amp; Optimal Way, Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation> Automatisch (schnellster &amp; optimaler Weg, empfohlen)</translation>
     </message>
     <message>
         <source> Mono</source>
-        <translation type="unfinished"></translation>
+        <translation> Mono</translation>
     </message>
     <message>
         <source> Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation> Stereo</translation>
     </message>
     <message>
         <source>Stop the batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles abbrechen</translation>
     </message>
     <message>
         <source>Skip it and go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen und fortfahren</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Output Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner:</translation>
     </message>
     <message>
         <source>Specify the Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner festlegen</translation>
     </message>
     <message>
         <source>Encoder Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder-Einstellungen</translation>
     </message>
     <message>
         <source>Channel Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalmodus:</translation>
     </message>
     <message>
         <source>NOTE: The Bitrate is Estimated  for Stereo 44100 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>HINWEIS: Die Bitrate ist für Stereo 44100 Hz geschätzt.</translation>
     </message>
     <message>
         <source>Processing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung:</translation>
     </message>
     <message>
         <source>When a file fails:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Dateifehler:</translation>
     </message>
     <message>
         <source>Files converted at once:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien gleichzeitig:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Sampling Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate:</translation>
     </message>
     <message>
         <source>Bits per Second:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits pro Sekunde:</translation>
     </message>
     <message>
         <source> %1 Hertz</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 Hertz</translation>
     </message>
     <message>
         <source>Automatic (one per processor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch (eine pro Prozessor)</translation>
     </message>
     <message>
         <source>%1 kbits per second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbit pro Sekunde</translation>
     </message>
     <message>
         <source>With these choices the MP3 files get %1 Hz at %2 kbit/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit diesen Einstellungen erhalten die MP3-Dateien %1 Hz bei %2 kbit/s.</translation>
     </message>
     <message>
         <source>Invalidate Output Folder!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Ausgabeordner!</translation>
     </message>
     <message>
         <source>Reset ALL Options, Are You Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLE Optionen zurücksetzen, sind Sie sicher?</translation>
     </message>
 </context>
 <context>
     <name>CProblemFilesBox</name>
     <message>
         <source>Files and reasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien und Gründe</translation>
     </message>
 </context>
 <context>
     <name>CProcessing</name>
     <message>
         <source>Processing Audio Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodateien werden verarbeitet...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>CReportTip</name>
     <message>
         <source>Load your files by clicking the &quot;Add Files&quot; toolbar button</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie Ihre Dateien mit der Schaltfläche „Hinzufügen“ in der Werkzeugleiste</translation>
     </message>
     <message>
         <source>Right click items in the file list, then click the floating popup menu to perform various file operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie mit der rechten Maustaste auf Einträge der Dateiliste und wählen Sie im Kontextmenü verschiedene Dateioperationen aus</translation>
     </message>
     <message>
         <source>Click the column header to sort the file list</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf einen Spaltenkopf, um die Dateiliste zu sortieren</translation>
     </message>
     <message>
         <source>Right click the column header, then click the floating popup menu to show/hide columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie mit der rechten Maustaste auf den Spaltenkopf und wählen Sie im Kontextmenü, welche Spalten angezeigt/ausgeblendet werden</translation>
     </message>
 </context>
 <context>
     <name>CResizeDlg</name>
     <message>
         <source>Fail to Save!</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
     <name>CSleepInhibitor</name>
     <message>
         <source>Converting audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodateien werden konvertiert</translation>
     </message>
 </context>
 <context>
     <name>Conversion</name>
     <message>
         <source>Still waiting for the %1 thread to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte noch auf das Ende des %1-Threads</translation>
     </message>
     <message>
         <source>effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekt</translation>
     </message>
     <message>
         <source>encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder</translation>
     </message>
     <message>
         <source>An error occurred while running the batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Stapelverarbeitung ist ein Fehler aufgetreten</translation>
     </message>
     <message>
         <source>The incomplete file %1 could not be removed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die unvollständige Datei %1 konnte nicht entfernt werden: %2</translation>
     </message>
     <message>
         <source>The incomplete file %1 was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die unvollständige Datei %1 wurde entfernt.</translation>
     </message>
     <message>
         <source>The source ended after %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quelle endete nach %1 von %2</translation>
     </message>
     <message>
         <source>Tags not copied into %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags nicht in %1 kopiert: %2.</translation>
     </message>
     <message>
         <source>Converting %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierung %1/%2</translation>
     </message>
     <message>
         <source>Fail to create folder %1 !</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner %1 konnte nicht erstellt werden!</translation>
     </message>
     <message>
         <source>Start a new converting task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Konvertierung wird gestartet.</translation>
     </message>
     <message>
         <source>Source:  %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle:  %1.</translation>
     </message>
     <message>
         <source>Destination: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel: %1.</translation>
     </message>
     <message>
         <source>Processing: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung: %1.</translation>
     </message>
     <message>
         <source>Error creating file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Erstellen der Datei %1: %2</translation>
     </message>
     <message>
         <source>Converting status: OK, with a warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierungsstatus: OK, mit einer Warnung.</translation>
     </message>
     <message>
         <source>Converting status: OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierungsstatus: OK.</translation>
     </message>
     <message>
         <source>Converting status: ERROR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierungsstatus: FEHLER.</translation>
     </message>
     <message>
         <source>Skipped (cannot be converted): %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen (nicht konvertierbar): %1: %2</translation>
     </message>
     <message>
         <source>%1 converted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konvertiert</translation>
     </message>
     <message>
         <source> (%1 with a warning)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 mit Warnung)</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 fehlgeschlagen</translation>
     </message>
     <message>
         <source>, %1 cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 abgebrochen</translation>
     </message>
     <message>
         <source>, %1 not started</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 nicht gestartet</translation>
     </message>
     <message>
         <source>, %1 skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 übersprungen</translation>
     </message>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei existiert nicht</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei</translation>
     </message>
     <message>
         <source>not a WAV file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine WAV-Datei</translation>
     </message>
     <message>
         <source>cannot be opened for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht zum Lesen geöffnet werden</translation>
     </message>
     <message>
         <source>not a sound file libsndfile can read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Audiodatei, die libsndfile lesen kann (%1)</translation>
     </message>
     <message>
         <source>no channels</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Kanäle</translation>
     </message>
     <message>
         <source>a sampling rate of 0 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate von 0 Hz</translation>
     </message>
     <message>
         <source>no audio frames</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Audio-Frames</translation>
     </message>
     <message>
         <source>the source&apos;s tags cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tags der Quelle können nicht gelesen werden</translation>
     </message>
     <message>
         <source>An error occurred while decoding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Dekodieren von %1 ist ein Fehler aufgetreten</translation>
     </message>
     <message>
         <source>File Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateifehler: %1</translation>
     </message>
     <message>
         <source>An error occurred while processing audio data</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Verarbeiten der Audiodaten ist ein Fehler aufgetreten</translation>
     </message>
     <message>
         <source>An error occurred while encoding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Kodieren von %1 ist ein Fehler aufgetreten</translation>
     </message>
     <message>
         <source>Error loading lame_enc.dll</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden von lame_enc.dll</translation>
     </message>
     <message>
         <source>Error Loading Lame_enc.dll</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden von Lame_enc.dll</translation>
     </message>
     <message>
         <source>Unable to get LAME interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>LAME-Schnittstellen können nicht abgerufen werden</translation>
     </message>
     <message>
         <source>Unable to Get LAME Interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>LAME-Schnittstellen können nicht abgerufen werden</translation>
     </message>
     <message>
         <source>Error opening encoding stream (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen des Kodierungsstroms (%1)</translation>
     </message>
     <message>
         <source>The MP3 gets %1 Hz at %2 kbit/s instead of the chosen %3 Hz at %4 kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Die MP3-Datei erhält %1 Hz bei %2 kbit/s statt der gewählten %3 Hz bei %4 kbit/s</translation>
     </message>
     <message>
         <source>Output file write error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibfehler in der Ausgabedatei: %1</translation>
     </message>
     <message>
         <source>Output file write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibfehler in der Ausgabedatei</translation>
     </message>
     <message>
         <source>beEncodeChunk() failed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>beEncodeChunk() fehlgeschlagen (%1)</translation>
     </message>
     <message>
         <source>beExitStream failed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>beExitStream fehlgeschlagen (%1)</translation>
     </message>
     <message>
         <source>Error : could not open file : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Datei konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Error : the file has changed since it was listed : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Die Datei wurde seit der Aufnahme in die Liste geändert: %1</translation>
     </message>
     <message>
         <source>Nothing has moved for 10 seconds: the conversion is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit 10 Sekunden geht nichts voran: Die Konvertierung wird gestoppt</translation>
     </message>
 </context>
 <context>
     <name>FileList</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Size(MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe(MB)</translation>
     </message>
     <message>
         <source>Last Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geändert</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>1 (Mono)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 (Mono)</translation>
     </message>
     <message>
         <source>2 (Stereo)</source>
-        <translation type="unfinished"></translation>
+        <translation>2 (Stereo)</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>Converted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertiert: %1</translation>
     </message>
     <message>
         <source>Converted into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertiert nach %1</translation>
     </message>
     <message>
         <source>Converted with a warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Warnung konvertiert: %1</translation>
     </message>
     <message>
         <source>Converted into %1, with a warning: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach %1 konvertiert, mit Warnung: %2</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Cancelled before any sound was written</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen, bevor Audiodaten geschrieben wurden</translation>
     </message>
     <message>
         <source>Cancelled; the part converted so far stays, tagged, in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen; der bisher konvertierte Teil bleibt mit Tags in %1 erhalten</translation>
     </message>
     <message>
         <source>Cancelled, part kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen, Teil behalten: %1</translation>
     </message>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gestartet</translation>
     </message>
     <message>
         <source>The batch ended before this file was started</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stapelverarbeitung endete, bevor diese Datei begonnen wurde</translation>
     </message>
     <message>
         <source>Skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen: %1</translation>
     </message>
     <message>
         <source>Skipped (cannot be converted): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen (nicht konvertierbar): %1</translation>
     </message>
     <message>
         <source>No file</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei</translation>
     </message>
     <message>
         <source>%1 file(s)   %2 MB   </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datei(en)   %2 MB   </translation>
     </message>
     <message>
         <source>No file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei ausgewählt</translation>
     </message>
     <message>
         <source>%1 file(s) selected, %2 MB   </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datei(en) ausgewählt, %2 MB   </translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Fail to create folder %1 !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner %1 konnte nicht erstellt werden!!</translation>
     </message>
     <message>
         <source>An Error Occurred while loading settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Laden der Einstellungen ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
         <source>An error occurred while saving settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Speichern der Einstellungen ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
         <source>Full quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Qualität</translation>
     </message>
     <message>
         <source>Voice (100 Hz – 7 kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache (100 Hz – 7 kHz)</translation>
     </message>
     <message>
         <source>CBR %1 kbps; %2 Hz;</source>
-        <translation type="unfinished"></translation>
+        <translation>CBR %1 kbps; %2 Hz;</translation>
     </message>
     <message>
         <source>CBR %1 kbps; Automatic Frequency;</source>
-        <translation type="unfinished"></translation>
+        <translation>CBR %1 kbps; Frequenz automatisch;</translation>
     </message>
     <message>
         <source> Automatic Channel;</source>
-        <translation type="unfinished"></translation>
+        <translation> Kanal automatisch;</translation>
     </message>
     <message>
         <source> Mono;</source>
-        <translation type="unfinished"></translation>
+        <translation> Mono;</translation>
     </message>
     <message>
         <source> Stereo;</source>
-        <translation type="unfinished"></translation>
+        <translation> Stereo;</translation>
     </message>
 </context>
 </TS>
