@@ -720,6 +720,10 @@ Geändert: %4</translation>
         <source>Nothing has moved for 10 seconds: the conversion is stopped</source>
         <translation>Seit 10 Sekunden geht nichts voran: Die Konvertierung wird gestoppt</translation>
     </message>
+    <message>
+        <source>batch</source>
+        <translation>Stapel</translation>
+    </message>
 </context>
 <context>
     <name>FileList</name>

@@ -720,6 +720,10 @@ Modificado: %4</translation>
         <source>Nothing has moved for 10 seconds: the conversion is stopped</source>
         <translation>Nada ha avanzado en 10 segundos: se detiene la conversión</translation>
     </message>
+    <message>
+        <source>batch</source>
+        <translation>lote</translation>
+    </message>
 </context>
 <context>
     <name>FileList</name>

@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Still waiting for the %1 thread to end</source>
-        <translation>Toujours en attente de la fin du fil d'exécution « %1 »</translation>
+        <translation>Toujours en attente de la fin du fil d&apos;exécution « %1 »</translation>
     </message>
 </context>
 <context>
@@ -151,7 +151,7 @@
     <message>
         <source>The operating system is out
 of memory or resources.</source>
-        <translation>Le système d'exploitation manque
+        <translation>Le système d&apos;exploitation manque
 de mémoire ou de ressources.</translation>
     </message>
     <message>
@@ -165,33 +165,33 @@ de mémoire ou de ressources.</translation>
     <message>
         <source>The operating system denied
 access to the specified file.</source>
-        <translation>Le système d'exploitation a refusé
-l'accès au fichier indiqué.</translation>
+        <translation>Le système d&apos;exploitation a refusé
+l&apos;accès au fichier indiqué.</translation>
     </message>
     <message>
         <source>There was not enough memory to complete the operation.</source>
-        <translation>Mémoire insuffisante pour terminer l'opération.</translation>
+        <translation>Mémoire insuffisante pour terminer l&apos;opération.</translation>
     </message>
     <message>
         <source>The .EXE file is invalid
 (non-Win32 .EXE or error in .EXE image).</source>
-        <translation>Le fichier .EXE n'est pas valide
-(.EXE non Win32 ou erreur dans l'image .EXE).</translation>
+        <translation>Le fichier .EXE n&apos;est pas valide
+(.EXE non Win32 ou erreur dans l&apos;image .EXE).</translation>
     </message>
     <message>
         <source>A sharing violation occurred. </source>
-        <translation>Une violation de partage s'est produite. </translation>
+        <translation>Une violation de partage s&apos;est produite. </translation>
     </message>
     <message>
         <source>The filename association is
 incomplete or invalid.</source>
-        <translation>L'association du nom de fichier est
+        <translation>L&apos;association du nom de fichier est
 incomplète ou non valide.</translation>
     </message>
     <message>
         <source>The DDE transaction could not
 be completed because the request timed out.</source>
-        <translation>La transaction DDE n'a pas pu
+        <translation>La transaction DDE n&apos;a pas pu
 aboutir : le délai de la requête a expiré.</translation>
     </message>
     <message>
@@ -202,15 +202,15 @@ aboutir : le délai de la requête a expiré.</translation>
         <source>The DDE transaction could not
 be completed because other DDE transactions
 were being processed.</source>
-        <translation>La transaction DDE n'a pas pu
-aboutir car d'autres transactions DDE
+        <translation>La transaction DDE n&apos;a pas pu
+aboutir car d&apos;autres transactions DDE
 étaient en cours de traitement.</translation>
     </message>
     <message>
         <source>There is no application associated
 with the given filename extension.</source>
-        <translation>Aucune application n'est associée
-à l'extension de ce nom de fichier.</translation>
+        <translation>Aucune application n&apos;est associée
+à l&apos;extension de ce nom de fichier.</translation>
     </message>
     <message>
         <source>The specified dynamic-link library was not found.</source>
@@ -218,13 +218,13 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Unknown Error (%1) occurred.</source>
-        <translation>Une erreur inconnue (%1) s'est produite.</translation>
+        <translation>Une erreur inconnue (%1) s&apos;est produite.</translation>
     </message>
     <message>
         <source>Unable to open hyperlink:
 
 </source>
-        <translation>Impossible d'ouvrir le lien hypertexte :
+        <translation>Impossible d&apos;ouvrir le lien hypertexte :
 
 </translation>
     </message>
@@ -253,7 +253,7 @@ Modifié le : %4</translation>
     </message>
     <message>
         <source>There is no application associated with the given file name extension.</source>
-        <translation>Aucune application n'est associée à l'extension de ce nom de fichier.</translation>
+        <translation>Aucune application n&apos;est associée à l&apos;extension de ce nom de fichier.</translation>
     </message>
     <message>
         <source>File NOT Found!  Remove It from the List?</source>
@@ -273,7 +273,7 @@ Modifié le : %4</translation>
     </message>
     <message>
         <source>The last conversion has not ended yet: a disk it reads or writes does not answer. Try again once it has ended.</source>
-        <translation>La dernière conversion n'est pas encore terminée : un disque qu'elle lit ou écrit ne répond pas. Réessayez une fois qu'elle sera terminée.</translation>
+        <translation>La dernière conversion n&apos;est pas encore terminée : un disque qu&apos;elle lit ou écrit ne répond pas. Réessayez une fois qu&apos;elle sera terminée.</translation>
     </message>
     <message>
         <source>Wav File (*.wav) (%1)</source>
@@ -289,7 +289,7 @@ Modifié le : %4</translation>
     </message>
     <message>
         <source>An Error Occurred While Loading Files!</source>
-        <translation>Une erreur s'est produite lors du chargement des fichiers !</translation>
+        <translation>Une erreur s&apos;est produite lors du chargement des fichiers !</translation>
     </message>
     <message>
         <source> No file selected</source>
@@ -305,7 +305,7 @@ Modifié le : %4</translation>
     </message>
     <message>
         <source>These files could not be opened and stay in the list as unusable rows:</source>
-        <translation>Ces fichiers n'ont pas pu être ouverts et restent dans la liste comme lignes inutilisables :</translation>
+        <translation>Ces fichiers n&apos;ont pas pu être ouverts et restent dans la liste comme lignes inutilisables :</translation>
     </message>
     <message>
         <source>Add Files</source>
@@ -357,7 +357,7 @@ Modifié le : %4</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation>Barre d'outils</translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
 </context>
 <context>
@@ -380,7 +380,7 @@ Modifié le : %4</translation>
     </message>
     <message>
         <source>Skip it and go on</source>
-        <translation>L'ignorer et continuer</translation>
+        <translation>L&apos;ignorer et continuer</translation>
     </message>
     <message>
         <source>Options</source>
@@ -396,7 +396,7 @@ Modifié le : %4</translation>
     </message>
     <message>
         <source>Encoder Settings</source>
-        <translation>Paramètres de l'encodeur</translation>
+        <translation>Paramètres de l&apos;encodeur</translation>
     </message>
     <message>
         <source>Channel Mode:</source>
@@ -432,7 +432,7 @@ Modifié le : %4</translation>
     </message>
     <message>
         <source>Sampling Frequency:</source>
-        <translation>Fréq. d'échantillonnage :</translation>
+        <translation>Fréq. d&apos;échantillonnage :</translation>
     </message>
     <message>
         <source>Bits per Second:</source>
@@ -485,7 +485,7 @@ Modifié le : %4</translation>
     <name>CReportTip</name>
     <message>
         <source>Load your files by clicking the &quot;Add Files&quot; toolbar button</source>
-        <translation>Chargez vos fichiers en cliquant sur le bouton « Ajouter » de la barre d'outils</translation>
+        <translation>Chargez vos fichiers en cliquant sur le bouton « Ajouter » de la barre d&apos;outils</translation>
     </message>
     <message>
         <source>Right click items in the file list, then click the floating popup menu to perform various file operations</source>
@@ -493,18 +493,18 @@ Modifié le : %4</translation>
     </message>
     <message>
         <source>Click the column header to sort the file list</source>
-        <translation>Cliquez sur l'en-tête d'une colonne pour trier la liste de fichiers</translation>
+        <translation>Cliquez sur l&apos;en-tête d&apos;une colonne pour trier la liste de fichiers</translation>
     </message>
     <message>
         <source>Right click the column header, then click the floating popup menu to show/hide columns</source>
-        <translation>Faites un clic droit sur l'en-tête des colonnes, puis utilisez le menu contextuel pour afficher ou masquer des colonnes</translation>
+        <translation>Faites un clic droit sur l&apos;en-tête des colonnes, puis utilisez le menu contextuel pour afficher ou masquer des colonnes</translation>
     </message>
 </context>
 <context>
     <name>CResizeDlg</name>
     <message>
         <source>Fail to Save!</source>
-        <translation>Échec de l'enregistrement !</translation>
+        <translation>Échec de l&apos;enregistrement !</translation>
     </message>
 </context>
 <context>
@@ -518,7 +518,7 @@ Modifié le : %4</translation>
     <name>Conversion</name>
     <message>
         <source>Still waiting for the %1 thread to end</source>
-        <translation>Toujours en attente de la fin du fil d'exécution « %1 »</translation>
+        <translation>Toujours en attente de la fin du fil d&apos;exécution « %1 »</translation>
     </message>
     <message>
         <source>effects</source>
@@ -530,11 +530,11 @@ Modifié le : %4</translation>
     </message>
     <message>
         <source>An error occurred while running the batch</source>
-        <translation>Une erreur s'est produite pendant le traitement du lot</translation>
+        <translation>Une erreur s&apos;est produite pendant le traitement du lot</translation>
     </message>
     <message>
         <source>The incomplete file %1 could not be removed: %2</source>
-        <translation>Le fichier incomplet %1 n'a pas pu être supprimé : %2</translation>
+        <translation>Le fichier incomplet %1 n&apos;a pas pu être supprimé : %2</translation>
     </message>
     <message>
         <source>The incomplete file %1 was removed.</source>
@@ -542,7 +542,7 @@ Modifié le : %4</translation>
     </message>
     <message>
         <source>The source ended after %1 of %2</source>
-        <translation>La source s'est terminée après %1 sur %2</translation>
+        <translation>La source s&apos;est terminée après %1 sur %2</translation>
     </message>
     <message>
         <source>Tags not copied into %1: %2.</source>
@@ -558,7 +558,7 @@ Modifié le : %4</translation>
     </message>
     <message>
         <source>Start a new converting task.</source>
-        <translation>Début d'une nouvelle tâche de conversion.</translation>
+        <translation>Début d&apos;une nouvelle tâche de conversion.</translation>
     </message>
     <message>
         <source>Source:  %1.</source>
@@ -642,7 +642,7 @@ Modifié le : %4</translation>
     </message>
     <message>
         <source>a sampling rate of 0 Hz</source>
-        <translation>une fréquence d'échantillonnage de 0 Hz</translation>
+        <translation>une fréquence d&apos;échantillonnage de 0 Hz</translation>
     </message>
     <message>
         <source>no audio frames</source>
@@ -654,7 +654,7 @@ Modifié le : %4</translation>
     </message>
     <message>
         <source>An error occurred while decoding %1</source>
-        <translation>Une erreur s'est produite lors du décodage de %1</translation>
+        <translation>Une erreur s&apos;est produite lors du décodage de %1</translation>
     </message>
     <message>
         <source>File Error: %1</source>
@@ -662,11 +662,11 @@ Modifié le : %4</translation>
     </message>
     <message>
         <source>An error occurred while processing audio data</source>
-        <translation>Une erreur s'est produite lors du traitement des données audio</translation>
+        <translation>Une erreur s&apos;est produite lors du traitement des données audio</translation>
     </message>
     <message>
         <source>An error occurred while encoding %1</source>
-        <translation>Une erreur s'est produite lors de l'encodage de %1</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;encodage de %1</translation>
     </message>
     <message>
         <source>Error loading lame_enc.dll</source>
@@ -678,15 +678,15 @@ Modifié le : %4</translation>
     </message>
     <message>
         <source>Unable to get LAME interfaces</source>
-        <translation>Impossible d'obtenir les interfaces LAME</translation>
+        <translation>Impossible d&apos;obtenir les interfaces LAME</translation>
     </message>
     <message>
         <source>Unable to Get LAME Interfaces</source>
-        <translation>Impossible d'obtenir les interfaces LAME</translation>
+        <translation>Impossible d&apos;obtenir les interfaces LAME</translation>
     </message>
     <message>
         <source>Error opening encoding stream (%1)</source>
-        <translation>Erreur lors de l'ouverture du flux d'encodage (%1)</translation>
+        <translation>Erreur lors de l&apos;ouverture du flux d&apos;encodage (%1)</translation>
     </message>
     <message>
         <source>The MP3 gets %1 Hz at %2 kbit/s instead of the chosen %3 Hz at %4 kbit/s</source>
@@ -694,11 +694,11 @@ Modifié le : %4</translation>
     </message>
     <message>
         <source>Output file write error: %1</source>
-        <translation>Erreur d'écriture du fichier de sortie : %1</translation>
+        <translation>Erreur d&apos;écriture du fichier de sortie : %1</translation>
     </message>
     <message>
         <source>Output file write error</source>
-        <translation>Erreur d'écriture du fichier de sortie</translation>
+        <translation>Erreur d&apos;écriture du fichier de sortie</translation>
     </message>
     <message>
         <source>beEncodeChunk() failed (%1)</source>
@@ -710,7 +710,7 @@ Modifié le : %4</translation>
     </message>
     <message>
         <source>Error : could not open file : %1</source>
-        <translation>Erreur : impossible d'ouvrir le fichier : %1</translation>
+        <translation>Erreur : impossible d&apos;ouvrir le fichier : %1</translation>
     </message>
     <message>
         <source>Error : the file has changed since it was listed : %1</source>
@@ -719,6 +719,10 @@ Modifié le : %4</translation>
     <message>
         <source>Nothing has moved for 10 seconds: the conversion is stopped</source>
         <translation>Aucune progression depuis 10 secondes : la conversion est arrêtée</translation>
+    </message>
+    <message>
+        <source>batch</source>
+        <translation>lot</translation>
     </message>
 </context>
 <context>
@@ -821,7 +825,7 @@ Modifié le : %4</translation>
     </message>
     <message>
         <source>The batch ended before this file was started</source>
-        <translation>Le lot s'est terminé avant le début de ce fichier</translation>
+        <translation>Le lot s&apos;est terminé avant le début de ce fichier</translation>
     </message>
     <message>
         <source>Skipped: %1</source>
@@ -856,11 +860,11 @@ Modifié le : %4</translation>
     </message>
     <message>
         <source>An Error Occurred while loading settings!</source>
-        <translation>Une erreur s'est produite lors du chargement des paramètres !</translation>
+        <translation>Une erreur s&apos;est produite lors du chargement des paramètres !</translation>
     </message>
     <message>
         <source>An error occurred while saving settings!</source>
-        <translation>Une erreur s'est produite lors de l'enregistrement des paramètres !</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement des paramètres !</translation>
     </message>
     <message>
         <source>Full quality</source>

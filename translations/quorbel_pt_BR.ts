@@ -720,6 +720,10 @@ Modificado em: %4</translation>
         <source>Nothing has moved for 10 seconds: the conversion is stopped</source>
         <translation>Nada avançou por 10 segundos: a conversão foi interrompida</translation>
     </message>
+    <message>
+        <source>batch</source>
+        <translation>lote</translation>
+    </message>
 </context>
 <context>
     <name>FileList</name>

@@ -720,6 +720,10 @@ Modified: %4</source>
         <source>Nothing has moved for 10 seconds: the conversion is stopped</source>
         <translation>10 秒内没有任何进展：转换已停止</translation>
     </message>
+    <message>
+        <source>batch</source>
+        <translation>批处理</translation>
+    </message>
 </context>
 <context>
     <name>FileList</name>

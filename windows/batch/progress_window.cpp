@@ -269,14 +269,23 @@ CConvProg::CConvProg(QWidget* parent) : CResizeDlg(parent)
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     const QString source = tr("Source:");
     const QString destination = tr("Destination:");
+    // Every caption and every text a button takes on in the course of a batch, in the user's language.
     const CDesignScale scale(fontMetrics(), 16,
-                             {{tr("Elapsed:"), 56},
+                             {{tr("Done:"), 56},
                               {tr("Speed:"), 56},
+                              {tr("Elapsed:"), 56},
+                              {tr("ETA:"), 56},
+                              {source, 80},
                               {destination, 80},
                               {QStringLiteral("00:00:00"), 76},
                               {QStringLiteral("100.00%"), 76},
+                              {tr("Clear"), 66},
+                              {tr("Pause"), 66},
+                              {tr("Resume"), 66},
                               {tr("Open Dir"), 66},
-                              {tr("Resume"), 66}});
+                              {tr("Cancel"), 66},
+                              {tr("Finish"), 66},
+                              {tr("Close"), 66}});
     resize(scale(640), scale(480));
 
     const QString fileGroupTitle = tr("Current Progress");
@@ -346,6 +355,9 @@ CConvProg::CConvProg(QWidget* parent) : CResizeDlg(parent)
     m_pPause->setGeometry(scale(440, 442, 90, 28));
     m_pCancel = new QPushButton(tr("Cancel"), this);
     m_pCancel->setGeometry(scale(540, 442, 90, 28));
+    m_pClear->setObjectName(QStringLiteral("clearButton"));
+    m_pPause->setObjectName(QStringLiteral("pauseButton"));
+    m_pCancel->setObjectName(QStringLiteral("cancelButton"));
     for (QPushButton* button : {m_pClear, m_pPause, m_pCancel}) {
         // Enter must not press a button: the window swallows it.
         button->setAutoDefault(false);
@@ -745,9 +757,10 @@ void CConvProg::OnClockTimer()
 std::array<std::pair<platform::WorkerThreadSlot*, QString>, 3> CConvProg::Workers()
 {
     // In the order Cancel waits for them: the effects stage starts the encoder, the batch thread both.
-    return {{{&m_pEffectsThread, QStringLiteral("effects")},
-             {&m_pEncoderThread, QStringLiteral("encoder")},
-             {&m_pBatchThread, QStringLiteral("batch")}}};
+    // Named as the conversion log names them.
+    return {{{&m_pEffectsThread, QCoreApplication::translate("Conversion", "effects")},
+             {&m_pEncoderThread, QCoreApplication::translate("Conversion", "encoder")},
+             {&m_pBatchThread, QCoreApplication::translate("Conversion", "batch")}}};
 }
 
 void CConvProg::StopWorkers()
