@@ -23,6 +23,8 @@ set(CPACK_STRIP_FILES ON)
 # by dpkg-shlibdeps; Qt's plugins are loaded at run time, so the window-system and SVG icon ones are named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
+# Qt's own translations put the standard dialogs and buttons in the user's language beside ours.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # CPack writes a postinst and postrm that call ldconfig for any shared object under /usr/lib unless the
 # package brings its own. The encoder module is dlopen'ed by path and ldconfig has nothing to do for it:
 # naming scripts that do not exist leaves out both (CPack warns that it found neither, and adds nothing).

@@ -44,7 +44,8 @@ DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-
   >"$scratch/install.log" 2>&1 || { cat "$scratch/install.log"; fail "the package does not install"; }
 
 for path in /usr/bin/quorbel /usr/bin/quorbel-convert /usr/share/applications/com.brellum.Quorbel.desktop \
-            /usr/share/metainfo/com.brellum.Quorbel.metainfo.xml /usr/share/icons/hicolor/scalable/apps/quorbel.svg; do
+            /usr/share/metainfo/com.brellum.Quorbel.metainfo.xml /usr/share/icons/hicolor/scalable/apps/quorbel.svg \
+            /usr/share/quorbel/translations/quorbel_de.qm /usr/share/quorbel/translations/quorbel_zh_CN.qm; do
   [ -e "$path" ] || fail "$path is not installed"
 done
 [ -n "$(dpkg -L quorbel | grep '/quorbel/lame_enc.so$')" ] || fail "the encoder module is not installed"

@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The translation sources are complete for the code as it stands: lupdate, run over the code into copies of
 # them, finds no text that is new, unfinished or no longer used, and every placeholder survives translation.
+# The desktop entry and the metainfo's summary speak each of their languages too.
 # Usage: translation_sources_test.sh LUPDATE SOURCE_DIR TS_FILE...
 set -euo pipefail
 
@@ -13,7 +14,16 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+desktop=$source_dir/app/com.brellum.Quorbel.desktop
+metainfo=$source_dir/app/com.brellum.Quorbel.metainfo.xml.in
 for ts in "$@"; do
+  language=$(basename "$ts" .ts)
+  language=${language#quorbel_}
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=" "$desktop" || fail "the desktop entry has no $key[$language]"
+  done
+  grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the metainfo has no summary in $language"
+
   copy=$scratch/$(basename "$ts")
   cp "$ts" "$copy"
   "$lupdate" -silent -no-obsolete -locations none \
