@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Elapsed:</source>
-        <translation>Vergangen:</translation>
+        <translation>Laufzeit:</translation>
     </message>
     <message>
         <source>ETA:</source>

@@ -764,6 +764,16 @@ int CReportCtrl::CellWidthHint(const QModelIndex& cell) const
     return itemDelegateForIndex(cell)->sizeHint(option, cell).width();
 }
 
+int CReportCtrl::TextWidthHint(const QString& text) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.text = text;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const int hint = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+    return showGrid() ? hint + 1 : hint;
+}
+
 int CReportCtrl::sizeHintForColumn(int column) const
 {
     if (!IsColumn(column))

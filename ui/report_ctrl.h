@@ -97,6 +97,8 @@ public:
     void SetEditable(bool editable);
     bool AddEditableColumn(int column);
     bool IsColumnEditable(int column) const;
+    // The width a column needs to show `text` whole in a cell without an image.
+    int TextWidthHint(const QString& text) const;
     bool IsEditing() const;
     bool StartEdit(int row, int column);
     bool EndEdit(bool commit);

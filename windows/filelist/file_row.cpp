@@ -12,12 +12,12 @@
 const std::array<FileListColumn, kFileListColumnCount> kFileListColumns{{
     {QT_TRANSLATE_NOOP("FileList", "Name"), kReportAlignLeft, 150},
     {QT_TRANSLATE_NOOP("FileList", "Path"), kReportAlignLeft, 150},
-    {QT_TRANSLATE_NOOP("FileList", "Type"), kReportAlignRight, 65},
+    {QT_TRANSLATE_NOOP("FileList", "Type"), kReportAlignRight, 65, QT_TRANSLATE_NOOP("FileList", "Unknown")},
     {QT_TRANSLATE_NOOP("FileList", "Size(MB)"), kReportAlignRight, 85},
     {QT_TRANSLATE_NOOP("FileList", "Last Modified"), kReportAlignRight, 120},
     {QT_TRANSLATE_NOOP("FileList", "Duration"), kReportAlignRight, 88},
     {QT_TRANSLATE_NOOP("FileList", "Frequency"), kReportAlignRight, 96},
-    {QT_TRANSLATE_NOOP("FileList", "Channel"), kReportAlignRight, 88},
+    {QT_TRANSLATE_NOOP("FileList", "Channel"), kReportAlignRight, 88, QT_TRANSLATE_NOOP("FileList", "2 (Stereo)")},
     {QT_TRANSLATE_NOOP("FileList", "Status"), kReportAlignLeft, 300},
 }};
 

@@ -15,6 +15,7 @@ struct FileListColumn {
     const char* heading;  // the English source; the list shows its translation
     int format;
     int width;
+    const char* widestWord = nullptr;  // the widest fixed text its cells show, if it has any
 };
 
 enum : int {

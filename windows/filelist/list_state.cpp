@@ -7,12 +7,32 @@
 #include "ui/report_ctrl.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
 
 namespace {
 
 const QString kSection = QStringLiteral("FileList");
 const QString kColumnEntry = QStringLiteral("Column");
 const QString kSortEntry = QStringLiteral("SortEx");
+
+// Without a stored layout a column is at least as wide as its heading and its widest fixed text in the
+// user's language, so that no translation comes out cut.
+int DefaultWidth(const CReportCtrl& list, const FileListColumn& def, const QString& heading)
+{
+    const QHeaderView* header = list.horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.text = heading;
+    int width = std::max(def.width,
+                         header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width());
+    if (def.widestWord)
+        width = std::max(width, list.TextWidthHint(QCoreApplication::translate("FileList", def.widestWord)));
+    return width;
+}
 
 }  // namespace
 
@@ -23,8 +43,9 @@ void LoadColumnLayout(CReportCtrl& list)
         stored ? UnpackColumnLayout(*stored) : std::vector<ColumnLayoutEntry>{};
     for (std::size_t column = 0; column < kFileListColumns.size(); ++column) {
         const FileListColumn& def = kFileListColumns[column];
-        const int width = column < entries.size() ? entries[column].width : def.width;
-        list.InsertColumn(static_cast<int>(column), QCoreApplication::translate("FileList", def.heading), def.format, width);
+        const QString heading = QCoreApplication::translate("FileList", def.heading);
+        const int width = column < entries.size() ? entries[column].width : DefaultWidth(list, def, heading);
+        list.InsertColumn(static_cast<int>(column), heading, def.format, width);
     }
     for (std::size_t column = 0; column < entries.size() && column < kFileListColumns.size(); ++column)
         if (entries[column].visible == 0)

@@ -6,6 +6,7 @@
 #include "tests/support/cut_off_texts.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/window_test_main.h"
+#include "windows/filelist/file_row.h"
 #include "windows/batch/progress_window.h"
 #include "windows/settings/options_dialog.h"
 
@@ -89,7 +90,15 @@ private slots:
 
     void noTextIsCutOffAtTheDefaultSizes()
     {
+        // A stereo file and one that is no WAV file ("Unknown") show the list's fixed cell texts.
+        WriteToneFile(Path(QStringLiteral("stereo.wav")), 44100, {{440, 0.5}, {660, 0.5}}, 1.0);
+        WriteToneFile(Path(QStringLiteral("clip.mp3")), 8000, {{440, 0.5}}, 1.0);
+        AddFiles({Path(QStringLiteral("stereo.wav")), Path(QStringLiteral("clip.mp3"))});
         QStringList cut = CutOffTexts(Window());
+        const QAbstractItemView& list = *Window().List();
+        for (const int column : {kColType, kColSize, kColDuration, kColFrequency, kColChannel})
+            if (list.sizeHintForColumn(column) > Window().List()->columnWidth(column))
+                cut << QStringLiteral("file list column %1").arg(column);
 
         COption options(&Window(), {});
         options.show();
