@@ -724,6 +724,14 @@ Geändert: %4</translation>
         <source>batch</source>
         <translation>Stapel</translation>
     </message>
+    <message>
+        <source>Time elapsed %1 secs, speed %2x.</source>
+        <translation>Verstrichene Zeit %1 s, Tempo %2x.</translation>
+    </message>
+    <message>
+        <source>Total time elapsed %1 secs, overall speed %2x.</source>
+        <translation>Gesamtzeit %1 s, Gesamttempo %2x.</translation>
+    </message>
 </context>
 <context>
     <name>FileList</name>

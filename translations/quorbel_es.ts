@@ -724,6 +724,14 @@ Modificado: %4</translation>
         <source>batch</source>
         <translation>lote</translation>
     </message>
+    <message>
+        <source>Time elapsed %1 secs, speed %2x.</source>
+        <translation>Tiempo transcurrido %1 s, velocidad %2x.</translation>
+    </message>
+    <message>
+        <source>Total time elapsed %1 secs, overall speed %2x.</source>
+        <translation>Tiempo total transcurrido %1 s, velocidad global %2x.</translation>
+    </message>
 </context>
 <context>
     <name>FileList</name>

@@ -724,6 +724,14 @@ Modifié le : %4</translation>
         <source>batch</source>
         <translation>lot</translation>
     </message>
+    <message>
+        <source>Time elapsed %1 secs, speed %2x.</source>
+        <translation>Temps écoulé %1 s, vitesse %2x.</translation>
+    </message>
+    <message>
+        <source>Total time elapsed %1 secs, overall speed %2x.</source>
+        <translation>Temps total écoulé %1 s, vitesse globale %2x.</translation>
+    </message>
 </context>
 <context>
     <name>FileList</name>

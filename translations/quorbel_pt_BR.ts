@@ -724,6 +724,14 @@ Modificado em: %4</translation>
         <source>batch</source>
         <translation>lote</translation>
     </message>
+    <message>
+        <source>Time elapsed %1 secs, speed %2x.</source>
+        <translation>Tempo decorrido %1 s, velocidade %2x.</translation>
+    </message>
+    <message>
+        <source>Total time elapsed %1 secs, overall speed %2x.</source>
+        <translation>Tempo total decorrido %1 s, velocidade geral %2x.</translation>
+    </message>
 </context>
 <context>
     <name>FileList</name>

@@ -724,6 +724,14 @@ Modified: %4</source>
         <source>batch</source>
         <translation>批处理</translation>
     </message>
+    <message>
+        <source>Time elapsed %1 secs, speed %2x.</source>
+        <translation>耗时 %1 秒，速度 %2x。</translation>
+    </message>
+    <message>
+        <source>Total time elapsed %1 secs, overall speed %2x.</source>
+        <translation>总耗时 %1 秒，总体速度 %2x。</translation>
+    </message>
 </context>
 <context>
     <name>FileList</name>

@@ -264,8 +264,9 @@ private:
         if (pipeline.IsRunning()) {
             const double elapsed = SecondsSince(file.dwStartTick);
             pipeline.PostLog(
-                QString::asprintf("Time elapsed %.2f secs, speed %.2fx.", elapsed,
-                                  pipeline.State().m_fFileSecondsDone.load(std::memory_order_relaxed) / elapsed),
+                QCoreApplication::translate("Conversion", "Time elapsed %1 secs, speed %2x.")
+                    .arg(elapsed, 0, 'f', 2)
+                    .arg(pipeline.State().m_fFileSecondsDone.load(std::memory_order_relaxed) / elapsed, 0, 'f', 2),
                 kLogInfo);
             if (result.m_outcome == FileOutcome::ConvertedWithWarning)
                 pipeline.PostLog(QCoreApplication::translate("Conversion", "Converting status: OK, with a warning."), kLogWarning);
@@ -367,8 +368,9 @@ void RunBatch(CBatchState& batch)
     if (batch.IsRunning() && taskCount > 1) {
         batch.PostLog(Separator(), kLogInfo);
         const double total = SecondsSince(batchStart);
-        batch.PostLog(QString::asprintf("Total time elapsed %.2f secs, overall speed %.2fx.", total,
-                                        batch.m_fBatchSecondsDone.load(std::memory_order_relaxed) / total),
+        batch.PostLog(QCoreApplication::translate("Conversion", "Total time elapsed %1 secs, overall speed %2x.")
+                          .arg(total, 0, 'f', 2)
+                          .arg(batch.m_fBatchSecondsDone.load(std::memory_order_relaxed) / total, 0, 'f', 2),
                       kLogInfo);
     }
     if (counts.IsWorthTelling())
