@@ -50,7 +50,10 @@ constexpr ErrorMessage kErrorMessages[] = {
     {27, QT_TRANSLATE_NOOP("CHyperLink", "The filename association is\nincomplete or invalid.")},
     {28, QT_TRANSLATE_NOOP("CHyperLink", "The DDE transaction could not\nbe completed because the request timed out.")},
     {29, QT_TRANSLATE_NOOP("CHyperLink", "The DDE transaction failed.")},
-    {30, QT_TRANSLATE_NOOP("CHyperLink", "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed.")},
+    {30,
+     QT_TRANSLATE_NOOP(
+         "CHyperLink",
+         "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed.")},
     {31, QT_TRANSLATE_NOOP("CHyperLink", "There is no application associated\nwith the given filename extension.")},
     {32, QT_TRANSLATE_NOOP("CHyperLink", "The specified dynamic-link library was not found.")},
 };

@@ -16,11 +16,13 @@ QString TipText(std::uint32_t index)
 {
     static constexpr const char* kTips[] = {
         QT_TRANSLATE_NOOP("CReportTip", "Load your files by clicking the \"Add Files\" toolbar button"),
-        QT_TRANSLATE_NOOP("CReportTip", "Right click items in the file list, then click the floating popup menu to "
-                                        "perform various file operations"),
+        QT_TRANSLATE_NOOP("CReportTip",
+                          "Right click items in the file list, then click the floating popup menu to "
+                          "perform various file operations"),
         QT_TRANSLATE_NOOP("CReportTip", "Click the column header to sort the file list"),
-        QT_TRANSLATE_NOOP("CReportTip", "Right click the column header, then click the floating popup menu to "
-                                        "show/hide columns"),
+        QT_TRANSLATE_NOOP("CReportTip",
+                          "Right click the column header, then click the floating popup menu to "
+                          "show/hide columns"),
     };
     return QCoreApplication::translate("CReportTip", kTips[index % 4]);
 }

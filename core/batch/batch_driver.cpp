@@ -57,7 +57,9 @@ void AwaitStage(CPipeline& pipeline, const platform::WorkerThreadSlot& slot, con
         if (batch.IsRunning())
             watch.StopIfStalled(now);
         else if (stillWaiting.Due(batch, now))
-            pipeline.PostLog(QCoreApplication::translate("Conversion", "Still waiting for the %1 thread to end").arg(name), kLogError);
+            pipeline.PostLog(
+                QCoreApplication::translate("Conversion", "Still waiting for the %1 thread to end").arg(name),
+                kLogError);
     }
 }
 
@@ -114,10 +116,12 @@ void RemoveFailedOutput(CPipeline& pipeline, const QString& dest, bool bHasAudio
 {
     QFile output(dest);
     if (!output.remove() && output.exists())
-        pipeline.PostLog(QCoreApplication::translate("Conversion", "The incomplete file %1 could not be removed: %2").arg(dest, output.errorString()),
+        pipeline.PostLog(QCoreApplication::translate("Conversion", "The incomplete file %1 could not be removed: %2")
+                             .arg(dest, output.errorString()),
                          kLogError);
     else if (bHasAudio)
-        pipeline.PostLog(QCoreApplication::translate("Conversion", "The incomplete file %1 was removed.").arg(dest), kLogWarning);
+        pipeline.PostLog(QCoreApplication::translate("Conversion", "The incomplete file %1 was removed.").arg(dest),
+                         kLogWarning);
 }
 
 // Converts `task` into its freshly created output file and waits for the file's stage threads. Whether an
@@ -144,7 +148,9 @@ bool ConvertFile(CPipeline& pipeline, CConversionTask& task)
     // cannot be written lose no sound: the MP3 stays as the encoder wrote it, and the file converted.
     if (hasAudio)
         if (const QString error = CopySourceTags(task.m_strSource, task.m_strDest); !error.isEmpty())
-            pipeline.PostLog(QCoreApplication::translate("Conversion", "Tags not copied into %1: %2.").arg(task.m_strDest, error), kLogWarning);
+            pipeline.PostLog(
+                QCoreApplication::translate("Conversion", "Tags not copied into %1: %2.").arg(task.m_strDest, error),
+                kLogWarning);
     return true;
 }
 
@@ -229,7 +235,8 @@ private:
         pipeline.BeginFile(task);
 
         pipeline.PostLog(Separator(), kLogInfo);
-        m_batch.SetCaption(QCoreApplication::translate("Conversion", "Converting %1/%2").arg(index + 1).arg(m_batch.m_tasks.size()));
+        m_batch.SetCaption(
+            QCoreApplication::translate("Conversion", "Converting %1/%2").arg(index + 1).arg(m_batch.m_tasks.size()));
         const QString folder = FolderOf(task.m_strDest);
         if (!QFileInfo::exists(folder) && !CreateFolderPath(folder)) {
             pipeline.Fail(QCoreApplication::translate("Conversion", "Fail to create folder %1 !").arg(folder));
@@ -251,13 +258,15 @@ private:
         pipeline.PostLog(QCoreApplication::translate("Conversion", "Start a new converting task."), kLogInfo);
         pipeline.PostLog(QCoreApplication::translate("Conversion", "Source:  %1.").arg(task.m_strSource), kLogInfo);
         pipeline.PostLog(QCoreApplication::translate("Conversion", "Destination: %1.").arg(task.m_strDest), kLogInfo);
-        pipeline.PostLog(QCoreApplication::translate("Conversion", "Processing: %1.").arg(ProcessingText(task.m_bFullQuality)), kLogInfo);
+        pipeline.PostLog(
+            QCoreApplication::translate("Conversion", "Processing: %1.").arg(ProcessingText(task.m_bFullQuality)),
+            kLogInfo);
         bool bOutputStays = false;
         if (file.bCreated)
             bOutputStays = ConvertFile(pipeline, task);
         else
-            pipeline.Fail(
-                QCoreApplication::translate("Conversion", "Error creating file %1: %2").arg(task.m_strDest, qt_error_string(file.nCreateError)));
+            pipeline.Fail(QCoreApplication::translate("Conversion", "Error creating file %1: %2")
+                              .arg(task.m_strDest, qt_error_string(file.nCreateError)));
 
         // Taken before the status line, which is no reason of its own.
         const FileResult result = ResultOf(pipeline, task, bOutputStays);
@@ -269,7 +278,8 @@ private:
                     .arg(pipeline.State().m_fFileSecondsDone.load(std::memory_order_relaxed) / elapsed, 0, 'f', 2),
                 kLogInfo);
             if (result.m_outcome == FileOutcome::ConvertedWithWarning)
-                pipeline.PostLog(QCoreApplication::translate("Conversion", "Converting status: OK, with a warning."), kLogWarning);
+                pipeline.PostLog(QCoreApplication::translate("Conversion", "Converting status: OK, with a warning."),
+                                 kLogWarning);
             else
                 pipeline.PostLog(QCoreApplication::translate("Conversion", "Converting status: OK."), kLogInfo);
         } else {
@@ -335,7 +345,8 @@ void RunBatch(CBatchState& batch)
     batch.m_bFileFailed.Set(false);
     batch.ClearResults();
     for (const SkippedSource& skipped : batch.m_skipped)
-        batch.PostLog(QCoreApplication::translate("Conversion", "Skipped (cannot be converted): %1: %2").arg(skipped.m_strPath, skipped.m_strReason),
+        batch.PostLog(QCoreApplication::translate("Conversion", "Skipped (cannot be converted): %1: %2")
+                          .arg(skipped.m_strPath, skipped.m_strReason),
                       kLogWarning);
 
     CBatchRun run(batch);

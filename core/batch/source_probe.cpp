@@ -119,7 +119,8 @@ QString SourceProblemText(SourceProblem problem, const QString& sndfileReason)
     case SourceProblem::NotWav: return QCoreApplication::translate("Conversion", "not a WAV file");
     case SourceProblem::CannotOpen: return QCoreApplication::translate("Conversion", "cannot be opened for reading");
     case SourceProblem::UnreadableHeader:
-        return QCoreApplication::translate("Conversion", "not a sound file libsndfile can read (%1)").arg(sndfileReason);
+        return QCoreApplication::translate("Conversion", "not a sound file libsndfile can read (%1)")
+            .arg(sndfileReason);
     case SourceProblem::NoChannels: return QCoreApplication::translate("Conversion", "no channels");
     case SourceProblem::NoSampleRate: return QCoreApplication::translate("Conversion", "a sampling rate of 0 Hz");
     case SourceProblem::NoFrames: return QCoreApplication::translate("Conversion", "no audio frames");

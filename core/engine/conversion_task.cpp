@@ -24,7 +24,9 @@ int CConversionTask::Convert(CPipeline& pipeline)
             if (m_nSourceType == kSourceTypeWav)
                 result = Decode(pipeline);
         } catch (...) {
-            pipeline.PostLog(QCoreApplication::translate("Conversion", "An error occurred while decoding %1").arg(m_strSource), kLogError);
+            pipeline.PostLog(
+                QCoreApplication::translate("Conversion", "An error occurred while decoding %1").arg(m_strSource),
+                kLogError);
             result = 0;
         }
     }
@@ -39,7 +41,8 @@ bool CheckSource(CPipeline& pipeline, const QString& path, QIODevice::OpenMode m
 {
     QFile file(path);
     if (!file.open(mode)) {
-        pipeline.PostLog(QCoreApplication::translate("Conversion", "File Error: %1").arg(file.errorString().left(1024)), kLogError);
+        pipeline.PostLog(QCoreApplication::translate("Conversion", "File Error: %1").arg(file.errorString().left(1024)),
+                         kLogError);
         return false;
     }
     return true;

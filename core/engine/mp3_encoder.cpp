@@ -194,7 +194,8 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
         file = OpenOutputFile(m_strDest);
     }
     if (!file) {
-        pipeline.Fail(QCoreApplication::translate("Conversion", "Error creating file %1: %2").arg(m_strDest, qt_error_string(errno)));
+        pipeline.Fail(QCoreApplication::translate("Conversion", "Error creating file %1: %2")
+                          .arg(m_strDest, qt_error_string(errno)));
         return 0;
     }
 
@@ -209,7 +210,8 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
     // The record stays as chosen; the log says what the MP3 really gets where the encoder differs.
     if (const auto real = StreamFormatOf(lame, stream);
         real && (real->sampleRate != config.dwSampleRate || real->bitrateKbps != config.dwBitrate))
-        pipeline.PostLog(QCoreApplication::translate("Conversion", "The MP3 gets %1 Hz at %2 kbit/s instead of the chosen %3 Hz at %4 kbit/s")
+        pipeline.PostLog(QCoreApplication::translate(
+                             "Conversion", "The MP3 gets %1 Hz at %2 kbit/s instead of the chosen %3 Hz at %4 kbit/s")
                              .arg(real->sampleRate)
                              .arg(real->bitrateKbps)
                              .arg(config.dwSampleRate)
@@ -230,7 +232,8 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
     bool bWriteFailed = false;
     const auto writeFailed = [&](int error) {
         if (!bWriteFailed)
-            pipeline.Fail(error != 0 ? QCoreApplication::translate("Conversion", "Output file write error: %1").arg(qt_error_string(error))
+            pipeline.Fail(error != 0 ? QCoreApplication::translate("Conversion", "Output file write error: %1")
+                                           .arg(qt_error_string(error))
                                      : QCoreApplication::translate("Conversion", "Output file write error"));
         bWriteFailed = true;
     };

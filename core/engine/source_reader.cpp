@@ -97,14 +97,17 @@ int CConversionTask::Decode(CPipeline& pipeline)
     const std::uint32_t framesPerBlock =
         channels == 0 ? 0 : std::min(kReaderBlockFrames, ring.LargestWait() / channels);
     if (!file || framesPerBlock == 0) {
-        pipeline.PostLog(QCoreApplication::translate("Conversion", "Error : could not open file : %1").arg(m_strSource), kLogError);
+        pipeline.PostLog(QCoreApplication::translate("Conversion", "Error : could not open file : %1").arg(m_strSource),
+                         kLogError);
         return 0;
     }
     // A file replaced since it was listed would be converted at the wrong pitch or with its channels
     // mixed up: the chain was built for the listed format.
     if (static_cast<std::uint32_t>(info.samplerate) != m_nSourceRate || channels != m_nSourceChannels) {
-        pipeline.PostLog(QCoreApplication::translate("Conversion", "Error : the file has changed since it was listed : %1").arg(m_strSource),
-                         kLogError);
+        pipeline.PostLog(
+            QCoreApplication::translate("Conversion", "Error : the file has changed since it was listed : %1")
+                .arg(m_strSource),
+            kLogError);
         return 0;
     }
     const std::uint32_t chunk = channels * framesPerBlock;

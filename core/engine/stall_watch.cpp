@@ -24,7 +24,9 @@ void StallWatch::StopIfStalled(std::uint32_t now)
     }
     if (now - m_dwLastProgress < kStallTimeoutMs || !m_batch.IsRunning())
         return;
-    m_pipeline.PostLog(QCoreApplication::translate("Conversion", "Nothing has moved for 10 seconds: the conversion is stopped"), kLogError);
+    m_pipeline.PostLog(
+        QCoreApplication::translate("Conversion", "Nothing has moved for 10 seconds: the conversion is stopped"),
+        kLogError);
     m_batch.m_bRunning.Set(false);
 }
 

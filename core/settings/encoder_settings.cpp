@@ -81,8 +81,9 @@ void InitSettings()
     g_encoderSettings.DesDir = DefaultOutputFolder();
     g_strConfigDir = GetConfigFolder();
     if (!QFileInfo(g_strConfigDir).isDir() && !CreateFolderPath(g_strConfigDir))
-        platform::ShowMessageBox(QCoreApplication::translate("Settings", "Fail to create folder %1 !!").arg(g_strConfigDir),
-                                 platform::MessageIcon::None);
+        platform::ShowMessageBox(
+            QCoreApplication::translate("Settings", "Fail to create folder %1 !!").arg(g_strConfigDir),
+            platform::MessageIcon::None);
     if (QFileInfo::exists(ConfigFilePath())) {
         LoadSettings();
         return;

@@ -28,8 +28,8 @@ inline int TextWidthOf(const QPushButton& button, const QString& text)
 }
 
 // The texts of a shown window that do not fit where they are drawn: labels narrower than their text,
-// push buttons and lists narrower than their texts ask for (the toolbar shows icons only), group titles and list headings wider than their frame or
-// column. Each entry names the widget and the text.
+// push buttons and lists narrower than their texts ask for (the toolbar shows icons only), group titles and list
+// headings wider than their frame or column. Each entry names the widget and the text.
 inline QStringList CutOffTexts(const QWidget& window)
 {
     QStringList cut;

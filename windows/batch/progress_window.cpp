@@ -642,10 +642,9 @@ void CConvProg::OnDone()
     TellDesktopBatchEnded();
     const auto files = m_tasks.size();
     if (CBatchNotifier::Unattended())
-        CBatchNotifier::Notify((files == 1 ? tr("Finished converting %1 file")
-                                           : tr("Finished converting %1 files"))
-                                   .arg(files),
-                               g_encoderSettings.DesDir, OutcomeCounts());
+        CBatchNotifier::Notify(
+            (files == 1 ? tr("Finished converting %1 file") : tr("Finished converting %1 files")).arg(files),
+            g_encoderSettings.DesDir, OutcomeCounts());
 }
 
 QString CConvProg::OutcomeCounts() const
@@ -710,9 +709,8 @@ void CConvProg::OnCancel()
     // The encoder holds still while the question is open; No leaves the batch as it was, paused or not.
     const bool bWasPaused = m_bPaused.IsSet();
     m_bPaused.Set(true);
-    const auto answer =
-        QMessageBox::question(this, QGuiApplication::applicationDisplayName(), tr("Do You Want to Cancel?"),
-                              QMessageBox::Yes | QMessageBox::No);
+    const auto answer = QMessageBox::question(this, QGuiApplication::applicationDisplayName(),
+                                              tr("Do You Want to Cancel?"), QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         // The batch may have ended while the question was open; a finished or stopped window stays as it is.
         if (IsRunning() && !bWasPaused) {

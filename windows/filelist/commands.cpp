@@ -109,9 +109,8 @@ void CNorvDlg::OnOpen()
     const QString fullPath = FullPathOf(row);
     if (QFileInfo::exists(fullPath)) {
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(fullPath)))
-            QMessageBox::warning(
-                this, kAppTitle,
-                tr("There is no application associated with the given file name extension."));
+            QMessageBox::warning(this, kAppTitle,
+                                 tr("There is no application associated with the given file name extension."));
         return;
     }
     // The box and the end of a running load may move the row: it is found again by its record.
@@ -196,8 +195,7 @@ void CNorvDlg::OnContextMenu(const QPoint& position)
     if (!m_pList->indexAt(position).isValid())
         return;
     QMenu menu(this);
-    QAction* convert =
-        menu.addAction(tr("Convert Selected\tShift+F3"), this, [this] { ConvertFiles(true); });
+    QAction* convert = menu.addAction(tr("Convert Selected\tShift+F3"), this, [this] { ConvertFiles(true); });
     convert->setData(ID_CONVERT_SELECTED);
     menu.addAction(tr("Open"), this, &CNorvDlg::OnOpen)->setData(ID_FILE_OPEN);
     menu.addAction(tr("Properties"), this, &CNorvDlg::OnProperties)->setData(ID_FILE_PROPERTIES);

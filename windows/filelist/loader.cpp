@@ -391,9 +391,8 @@ void CNorvDlg::EndOfLoad()
         QMetaObject::invokeMethod(
             this,
             [this, files = std::exchange(m_problemFiles, {})] {
-                CProblemFilesBox box(
-                    this, tr("These files could not be opened and stay in the list as unusable rows:"),
-                    files);
+                CProblemFilesBox box(this, tr("These files could not be opened and stay in the list as unusable rows:"),
+                                     files);
                 box.exec();
             },
             Qt::QueuedConnection);

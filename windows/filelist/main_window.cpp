@@ -58,7 +58,8 @@ constexpr ToolBarButton kToolBarButtons[] = {
      QT_TRANSLATE_NOOP("CNorvDlg", "Convert the files in the list")},
     {ID_OPTIONS, ":/icons/options.svg", QT_TRANSLATE_NOOP("CNorvDlg", "Options"),
      QT_TRANSLATE_NOOP("CNorvDlg", "Open the option dialog")},
-    {ID_APP_ABOUT, ":/icons/about.svg", QT_TRANSLATE_NOOP("CNorvDlg", "About"), QT_TRANSLATE_NOOP("CNorvDlg", "About Quorbel")},
+    {ID_APP_ABOUT, ":/icons/about.svg", QT_TRANSLATE_NOOP("CNorvDlg", "About"),
+     QT_TRANSLATE_NOOP("CNorvDlg", "About Quorbel")},
 };
 
 // The status bar's designed 25 pixels, taller with a larger font, so that its panes' texts are never cut.

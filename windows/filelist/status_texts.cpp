@@ -13,14 +13,18 @@ QString TotalsText(int fileCount, double sizeMB, double duration)
 {
     if (fileCount == 0)
         return QCoreApplication::translate("FileList", "No file");
-    return QCoreApplication::translate("FileList", "%1 file(s)   %2 MB   ").arg(fileCount).arg(sizeMB, 0, 'f', 2) + DurationText(duration);
+    return QCoreApplication::translate("FileList", "%1 file(s)   %2 MB   ").arg(fileCount).arg(sizeMB, 0, 'f', 2) +
+        DurationText(duration);
 }
 
 QString SelectionText(int selected, double sizeMB, double duration)
 {
     if (selected <= 0)
         return QCoreApplication::translate("FileList", "No file selected");
-    return QCoreApplication::translate("FileList", "%1 file(s) selected, %2 MB   ").arg(selected).arg(sizeMB, 0, 'f', 2) + DurationText(duration);
+    return QCoreApplication::translate("FileList", "%1 file(s) selected, %2 MB   ")
+               .arg(selected)
+               .arg(sizeMB, 0, 'f', 2) +
+        DurationText(duration);
 }
 
 QString CNorvDlg::ListTotalsText() const

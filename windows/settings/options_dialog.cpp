@@ -251,8 +251,7 @@ void COption::accept()
 {
     const QString folder = m_pFolderEdit->text();
     if (folder.isEmpty()) {
-        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
-                              tr("Invalidate Output Folder!"));
+        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), tr("Invalidate Output Folder!"));
         return;
     }
     EncoderSettings& s = g_encoderSettings;
@@ -268,8 +267,7 @@ void COption::accept()
 
 void COption::OnReset()
 {
-    if (QMessageBox::warning(this, QGuiApplication::applicationDisplayName(),
-                             tr("Reset ALL Options, Are You Sure?"),
+    if (QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), tr("Reset ALL Options, Are You Sure?"),
                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     ResetSettings();
