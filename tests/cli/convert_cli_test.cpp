@@ -139,6 +139,22 @@ TEST_F(ConvertCli, ConvertsWithOptionsAndPrintsTheNumberedLog)
     EXPECT_EQ(Mp3BitrateKbps(mp3), 64);
 }
 
+// Scripts read the log: a desktop in another language, for which the windows are translated, changes none of
+// its lines.
+TEST_F(ConvertCli, TheLogStaysEnglishInAnyDesktopLanguage)
+{
+    const QByteArray language = qgetenv("LANGUAGE");
+    qputenv("LANGUAGE", "de");
+    const Result result =
+        Convert({QStringLiteral("-o"), QStringLiteral("<dir>/out"), QStringLiteral("<dir>/tone.wav")});
+    qputenv("LANGUAGE", language);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    for (const QString& expected :
+         {QStringLiteral("Start a new converting task."), QStringLiteral("Converting status: OK."),
+          QStringLiteral("Finished converting, all done")})
+        EXPECT_TRUE(result.out.contains(expected)) << result.out.toStdString();
+}
+
 // --full-quality keeps a 48 kHz source at its rate and says so in the file's block; without it the sound is
 // voice's, whatever the window stored.
 TEST_F(ConvertCli, FullQualityIsTheOptionsChoiceAlone)
