@@ -6,7 +6,7 @@
 #include "core/engine/conversion_task.h"
 #include "core/engine/pipeline.h"
 #include "core/engine/stall_watch.h"
-#include "lame_enc/lame_enc.h"
+#include "lame_enc/lame_entries.h"
 #include "core/platform/native_path.h"
 #include "core/platform/shared_module.h"
 #include "core/platform/tick.h"
@@ -31,38 +31,9 @@ std::string& EncoderModuleName()
     return name;
 }
 
-struct LameEntries {
-    BEINITSTREAM beInitStream = nullptr;
-    BEENCODECHUNKFLOATS16NI beEncodeChunkFloatS16NI = nullptr;
-    BEDEINITSTREAM beDeinitStream = nullptr;
-    BECLOSESTREAM beCloseStream = nullptr;
-    BEWRITEVBRHEADER beWriteVBRHeader = nullptr;
-    BEWRITEINFOTAG beWriteInfoTag = nullptr;  // optional
-    BESTREAMFORMAT beStreamFormat = nullptr;  // optional
-
-    bool HasRequired() const
-    {
-        return beInitStream && beEncodeChunkFloatS16NI && beDeinitStream && beCloseStream && beWriteVBRHeader;
-    }
-};
-
-template <typename Entry>
-void Resolve(void* module, const char* name, Entry& entry)
-{
-    entry = reinterpret_cast<Entry>(platform::ModuleEntry(module, name));
-}
-
 LameEntries ResolveEntries(void* module)
 {
-    LameEntries entries;
-    Resolve(module, "beInitStream", entries.beInitStream);
-    Resolve(module, "beEncodeChunkFloatS16NI", entries.beEncodeChunkFloatS16NI);
-    Resolve(module, "beDeinitStream", entries.beDeinitStream);
-    Resolve(module, "beCloseStream", entries.beCloseStream);
-    Resolve(module, "beWriteVBRHeader", entries.beWriteVBRHeader);
-    Resolve(module, "beWriteInfoTag", entries.beWriteInfoTag);
-    Resolve(module, "beStreamFormat", entries.beStreamFormat);
-    return entries;
+    return ResolveLameEntries([module](const char* name) { return platform::ModuleEntry(module, name); });
 }
 
 // The record the encoder is opened with for `sampleRate` Hz audio in `channels` at `bitrateKbps`.

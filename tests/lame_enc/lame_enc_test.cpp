@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lame_enc/lame_enc.h"
+#include "lame_enc/lame_entries.h"
 #include "tests/support/mp3_probe.h"
 
 #include <QString>
@@ -35,24 +35,6 @@ static_assert(offsetof(BE_CONFIG, bEnableVBR) == 68);
 static_assert(offsetof(BE_CONFIG, bNoRes) == 84);
 static_assert(offsetof(BE_CONFIG, nQuality) == 92);
 static_assert(sizeof(BE_CONFIG) == 331);
-
-// Reached the way the encoder stage reaches it: by path and by name.
-struct LameEnc {
-    BEINITSTREAM beInitStream = nullptr;
-    BEENCODECHUNKFLOATS16NI beEncodeChunkFloatS16NI = nullptr;
-    BEDEINITSTREAM beDeinitStream = nullptr;
-    BECLOSESTREAM beCloseStream = nullptr;
-    BEWRITEVBRHEADER beWriteVBRHeader = nullptr;
-    BEWRITEINFOTAG beWriteInfoTag = nullptr;
-    BESTREAMFORMAT beStreamFormat = nullptr;
-};
-
-template <typename Fn>
-void Resolve(void* pModule, const char* szName, Fn& fn)
-{
-    fn = reinterpret_cast<Fn>(dlsym(pModule, szName));
-    ASSERT_NE(fn, nullptr) << szName << ": " << dlerror();
-}
 
 BE_CONFIG MakeConfig(int32_t nMode, uint32_t nSampleRate, uint32_t nKbps)
 {
@@ -91,13 +73,9 @@ protected:
     {
         s_pModule = dlopen(LAME_ENC_MODULE, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(s_pModule, nullptr) << dlerror();
-        Resolve(s_pModule, "beInitStream", s_lame.beInitStream);
-        Resolve(s_pModule, "beEncodeChunkFloatS16NI", s_lame.beEncodeChunkFloatS16NI);
-        Resolve(s_pModule, "beDeinitStream", s_lame.beDeinitStream);
-        Resolve(s_pModule, "beCloseStream", s_lame.beCloseStream);
-        Resolve(s_pModule, "beWriteVBRHeader", s_lame.beWriteVBRHeader);
-        Resolve(s_pModule, "beWriteInfoTag", s_lame.beWriteInfoTag);
-        Resolve(s_pModule, "beStreamFormat", s_lame.beStreamFormat);
+        // Reached the way the encoder stage reaches it: by path and by name.
+        s_lame = ResolveLameEntries([](const char* name) { return dlsym(s_pModule, name); });
+        ASSERT_TRUE(s_lame.HasAll()) << "an entry is missing from " << LAME_ENC_MODULE;
     }
 
     static void TearDownTestSuite()
@@ -181,7 +159,7 @@ protected:
     }
 
     static inline void* s_pModule = nullptr;
-    static inline LameEnc s_lame;
+    static inline LameEntries s_lame;
     std::filesystem::path m_dir;
 };
 
