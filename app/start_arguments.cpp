@@ -2,6 +2,8 @@
 
 #include "app/start_arguments.h"
 
+#include "core/version.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>

@@ -10,6 +10,7 @@
 #include "core/engine/stall_watch.h"
 #include "core/platform/tick.h"
 #include "core/settings/encoder_settings.h"
+#include "core/version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/support/run_tool.h"
+#include "core/version.h"
 
 #include <gtest/gtest.h>
 

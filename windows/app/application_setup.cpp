@@ -5,6 +5,7 @@
 #include "windows/app/application_id.h"
 #include "windows/app/translations.h"
 #include "core/platform/allocator.h"
+#include "core/version.h"
 
 #include <QApplication>
 #include <QIcon>
