@@ -5,6 +5,7 @@
 #include "windows/filelist/problem_files_box.h"
 #include "windows/filelist/status_pane.h"
 #include "core/platform/folder_path.h"
+#include "core/platform/worker_thread.h"
 #include "ui/report_ctrl.h"
 
 #include <QDir>
@@ -23,7 +24,6 @@
 #include <deque>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -121,6 +121,10 @@ public:
         m_bStopped.store(true, std::memory_order_release);
         m_rows.clear();
     }
+    // The loader thread's handle. The job holds it and the thread holds the job until its last line, so
+    // whichever lets go last ends both: the window never waits for a thread stuck in a file's I/O.
+    platform::WorkerThreadSlot& Thread() { return m_thread; }
+
     void WaitForThreadEnd(std::chrono::milliseconds bound)
     {
         std::unique_lock lock(m_lock);
@@ -141,6 +145,7 @@ private:
     std::deque<LoadedRow> m_rows;  // handed over, not yet taken by the window
     LoadStep m_end = LoadStep::Waiting;  // Finished or Failed once the loader has handed over its last row
     bool m_bThreadEnded = false;
+    platform::WorkerThreadSlot m_thread;
 };
 
 namespace {
@@ -240,15 +245,17 @@ void CNorvDlg::StartLoader(const QStringList& dropped)
         auto job = std::make_shared<CLoadJob>(paths, !dropped.isEmpty(), beforeProbe);
         m_pLoadJob = job;
         m_pLastLoader = job;
-        // Detached: the window never waits for the thread without a bound; the thread ends by itself.
-        std::thread([job] {
+        platform::StartWorker(job->Thread(), [job]() mutable {
             LoadFiles(*job);
             job->ThreadEnded();
-        }).detach();
+            job.reset();
+        });
         m_takeRowsTimer.start(kTakeRowsMs);
     } catch (const std::exception&) {
         if (m_pLoadJob) {
             m_pLoadJob->LetGo();
+            // A thread that could not be created leaves its body, and the job in it, in the handle.
+            m_pLoadJob->Thread().Set(nullptr);
             m_pLoadJob.reset();
         }
         TellLoadFailed(bBegun);

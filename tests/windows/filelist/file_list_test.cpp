@@ -360,13 +360,16 @@ private slots:
     void failuresAreToldInABox_data()
     {
         QTest::addColumn<bool>("chooserFails");
+        QTest::addColumn<bool>("threadFails");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("rows");
-        QTest::newRow("load fails") << true << u"An Error Occurred While Loading Files!"_s << 0;
+        QTest::newRow("load fails") << true << false << u"An Error Occurred While Loading Files!"_s << 0;
+        QTest::newRow("no thread for the load") << false << true << u"An Error Occurred While Loading Files!"_s << 0;
     }
     void failuresAreToldInABox()
     {
         QFETCH(bool, chooserFails);
+        QFETCH(bool, threadFails);
         QFETCH(QString, message);
         QFETCH(int, rows);
         QFile broken(Path("broken.wav"));
@@ -381,8 +384,11 @@ private slots:
                 throw std::bad_alloc();
             return QStringList{Path("broken.wav")};
         };
+        platform::FailThreadCreationAfter(threadFails ? 0 : -1);
         QTest::keyClick(m_dlg.get(), Qt::Key_F6);
-        m_dlg->WaitForLoaderThread();
+        platform::FailThreadCreationAfter(-1);
+        // A load that never started leaves nothing to wait for.
+        QVERIFY(m_dlg->WaitForLoaderThread(threadFails ? 1000 : 30000));
 
         QCOMPARE(m_strBoxText, message.arg(Path("broken.wav")));
         QCOMPARE(List()->CountItems(RS_ANY), rows);
@@ -714,3 +720,4 @@ private:
 
 QUORBEL_WINDOW_TEST_MAIN(FileListTest)
 #include "file_list_test.moc"
+#include "core/platform/worker_thread.h"
