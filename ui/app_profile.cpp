@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr QStringView kOrganisation = u"Brellum Corporation";
-constexpr QStringView kApplication = u"Quorbel";
-
 QString ProfileKey(const QString& section, const QString& entry)
 {
     QString strKey = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + u'/' + section;
@@ -22,12 +19,12 @@ QString ProfileKey(const QString& section, const QString& entry)
 
 QVariant GetProfileValue(const QString& section, const QString& entry)
 {
-    return QSettings(kOrganisation.toString(), kApplication.toString()).value(ProfileKey(section, entry));
+    return QSettings().value(ProfileKey(section, entry));
 }
 
 bool WriteProfileValue(const QString& section, const QString& entry, const QVariant& value)
 {
-    QSettings settings(kOrganisation.toString(), kApplication.toString());
+    QSettings settings;
     settings.setValue(ProfileKey(section, entry), value);
     settings.sync();
     return settings.status() == QSettings::NoError;

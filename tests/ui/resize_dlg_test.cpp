@@ -56,7 +56,7 @@ public:
 
 QSettings Profile()
 {
-    return QSettings(QStringLiteral("Brellum Corporation"), QStringLiteral("Quorbel"));
+    return QSettings();
 }
 
 // Where the profile keeps a value: the executable's base name, the section, then the entry.
@@ -104,6 +104,9 @@ class ResizeDlgTest : public QObject {
 private slots:
     void initTestCase()
     {
+        // The profile is the application's, named as a program names itself at start.
+        QCoreApplication::setOrganizationName(QStringLiteral("Widget Tests"));
+        QCoreApplication::setApplicationName(QStringLiteral("resize_dlg_test"));
         QStandardPaths::setTestModeEnabled(true);
         const QString strTestConfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
         QVERIFY(Profile().fileName().startsWith(strTestConfig));

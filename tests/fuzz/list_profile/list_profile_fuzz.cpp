@@ -14,6 +14,7 @@
 #include "ui/app_profile.h"
 #include "ui/report_ctrl.h"
 #include "ui/resize_dlg.h"
+#include "windows/app/application_setup.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -269,6 +270,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static int qtArgc = 1;
     static char* qtArgv[] = {*argc > 0 ? (*argv)[0] : nullptr, nullptr};
     static const QApplication* pApp = new QApplication(qtArgc, qtArgv);
+    // The profile is the application's, named as the program names itself at start.
+    SetUpApplication();
     return pApp ? 0 : 1;
 }
 
