@@ -588,7 +588,8 @@ void CReportCtrl::ApplyRowColors(bool tint)
 
 void CReportCtrl::SortRows(int first, int last, bool tint)
 {
-    g_listBusy.store(1, std::memory_order_release);
+    m_bRewriting = true;
+    emit rewritingChanged(true);
     if (!sortInfo.isEmpty()) {
         RewriteRows(first, last);
         if (notifyWnd)
@@ -596,7 +597,8 @@ void CReportCtrl::SortRows(int first, int last, bool tint)
                                         new ReportSortedEvent(sortInfo.front().column, sortInfo.front().ascending));
         ApplyRowColors(tint);
     }
-    g_listBusy.store(0, std::memory_order_release);
+    m_bRewriting = false;
+    emit rewritingChanged(false);
 }
 
 int CReportCtrl::CompareRows(int a, int b, int column, int k) const

@@ -89,8 +89,10 @@ public:
     void SetItemBkColor(int row, int column, ReportColor color = kReportDefaultColor, bool redraw = true);
     void ApplyRowColors(bool tint);
 
-    // Sorting.
+    // Sorting. While a sort rewrites the rows the list says so: the owner ignores the row changes it reports
+    // meanwhile.
     void SortRows(int first, int last, bool tint);
+    bool IsRewriting() const { return m_bRewriting; }
     int CompareRows(int a, int b, int column, int k) const;
 
     // Editing.
@@ -105,6 +107,9 @@ public:
     int EditRow() const { return m_editCell[0]; }
     int EditColumn() const { return m_editCell[1]; }
 
+signals:
+    void rewritingChanged(bool rewriting);
+
 protected:
     // Fits a column to the texts of every row, not only to those near the view.
     int sizeHintForColumn(int column) const override;
@@ -118,6 +123,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool m_bRewriting = false;  // window thread only
     bool IsRow(int row) const;
     bool IsColumn(int column) const;
     void SetColors(int row, int column, ReportColor color, bool redraw, bool background);

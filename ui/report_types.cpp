@@ -4,7 +4,6 @@
 
 #include <QtEndian>
 
-std::atomic<int> g_listBusy{0};
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QtGlobal>
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -133,6 +132,3 @@ private:
     CReportCtrl* m_pList;
 };
 
-// Set while a sort rewrites the list or a load was cancelled; the owner ignores row-change reports meanwhile.
-// Written and read on the window thread; atomic because the loader thread may read it.
-extern std::atomic<int> g_listBusy;

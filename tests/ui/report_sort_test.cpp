@@ -7,6 +7,7 @@
 #include "ui/report_sorter.h"
 
 #include <QItemSelectionModel>
+#include <QSignalSpy>
 
 #include <algorithm>
 
@@ -190,14 +191,18 @@ void ReportSortTest::sortIsPostedAndMarksTheListBusy()
     CReportCtrl& list = fixture.List();
     fixture.AddNames({u"b.wav"_s, u"a.wav"_s, u"c.wav"_s});
     list.SetItemStates(0, RS_SELECTED);
-    QList<int> busyDuringChanges;
+    QList<bool> rewritingDuringChanges;
     connect(list.selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [&] { busyDuringChanges << g_listBusy.load(); });
+            [&] { rewritingDuringChanges << list.IsRewriting(); });
+    QSignalSpy told(&list, &CReportCtrl::rewritingChanged);
     list.sortInfo = {{0, 0}, {3, 1}};
     list.SortRows(0, 2, true);
-    QVERIFY(!busyDuringChanges.isEmpty());
-    QVERIFY(!busyDuringChanges.contains(0));
-    QCOMPARE(g_listBusy.load(), 0);
+    QVERIFY(!rewritingDuringChanges.isEmpty());
+    QVERIFY(!rewritingDuringChanges.contains(false));
+    QVERIFY(!list.IsRewriting());
+    QCOMPARE(told.size(), 2);
+    QCOMPARE(told.at(0).at(0).toBool(), true);
+    QCOMPARE(told.at(1).at(0).toBool(), false);
     // Posted, not sent: the owner hears of it from its event loop.
     QVERIFY(fixture.Owner().sorted.empty());
     QTRY_COMPARE(fixture.Owner().sorted.size(), std::size_t(1));
@@ -229,7 +234,7 @@ void ReportSortTest::noKeysSortNothing()
     QCoreApplication::processEvents();
     QCOMPARE(fixture.Column(0), QStringList({u"b.wav"_s, u"a.wav"_s}));
     QVERIFY(fixture.Owner().sorted.empty());
-    QCOMPARE(g_listBusy.load(), 0);
+    QVERIFY(!list.IsRewriting());
 }
 
 QTEST_MAIN(ReportSortTest)

@@ -61,7 +61,6 @@ void CProcessing::OnShowTimer()
 // The dialog stays up until the host has ended the load, which hides it.
 void CProcessing::CancelLoad()
 {
-    g_listBusy = 1;
     m_host.ClearLoading();
 }
 

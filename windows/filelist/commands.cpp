@@ -215,7 +215,7 @@ void CNorvDlg::OnDoubleClick()
 
 void CNorvDlg::ConvertFiles(bool selectedOnly)
 {
-    if (g_listBusy.load(std::memory_order_acquire) != 0 || m_bLoading.load(std::memory_order_acquire) != 0)
+    if (m_pList->IsRewriting() || m_bLoadCancelled || m_bLoading.load(std::memory_order_acquire) != 0)
         return;
     if (!selectedOnly && m_pList->CountItems(RS_ANY) == 0)
         return;

@@ -117,7 +117,7 @@ CNorvDlg::CNorvDlg(QWidget* parent)
     m_pList->SetSortable(true);
     LoadSortKeys(*m_pList);
     connect(m_pList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (g_listBusy.load(std::memory_order_acquire) == 0 && m_bLoading.load(std::memory_order_acquire) == 0)
+        if (!m_pList->IsRewriting() && !m_bLoadCancelled && m_bLoading.load(std::memory_order_acquire) == 0)
             UpdateSelectionText();
     });
 

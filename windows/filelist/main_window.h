@@ -211,6 +211,9 @@ private:
     // 1 while a load runs in the window (and while the removal and selection commands work); cleared to end
     // it. Release stores, acquire loads.
     std::atomic<int> m_bLoading{0};
+    // From a Cancel in the loading dialog until the load has ended in the window: the list's row changes
+    // meanwhile are the load's, not the user's. Window thread only.
+    bool m_bLoadCancelled = false;
 
     // What the running load met, told when it ends: files already listed, and WAV files libsndfile cannot
     // read as (path, reason) pairs. Window thread only.

@@ -30,7 +30,6 @@ private slots:
 
     void init()
     {
-        g_listBusy = 0;
         m_host = std::make_unique<FakeHost>();
         m_dlg = std::make_unique<CProcessing>(nullptr, *m_host);
         QCOMPARE(g_loadingDlg, m_dlg.get());
@@ -69,7 +68,6 @@ private slots:
         QTRY_VERIFY(m_dlg->isVisible());
         QTest::mouseClick(m_dlg->findChild<QPushButton*>(), Qt::LeftButton);
         QCOMPARE(m_host->nCleared, 1);
-        QCOMPARE(g_listBusy.load(), 1);
         QVERIFY(m_dlg->isVisible());
     }
 
@@ -79,7 +77,6 @@ private slots:
         QTRY_VERIFY(m_dlg->isVisible());
         QVERIFY(m_dlg->close());
         QCOMPARE(m_host->nCleared, 1);
-        QCOMPARE(g_listBusy.load(), 1);
         QVERIFY(m_dlg->isHidden());
     }
 

@@ -352,9 +352,11 @@ private slots:
         QCOMPARE(List()->GetItemText(1, kColFrequency), u"8000 Hz"_s);
         QCOMPARE(m_dlg->StatusPane(0)->text(), u"2 file(s)   0.03 MB   00:00:02"_s);
         QCOMPARE(m_dlg->StatusPane(1)->text(), u" No file selected"_s);
-        QCOMPARE(g_listBusy.load(), 0);
         QVERIFY(g_loadingDlg->isHidden());
         QCOMPARE(m_dlg->windowTitle(), u"Quorbel"_s);
+        // The cancelled load has ended: the window takes the user's commands again.
+        QTest::keyClick(List(), Qt::Key_F3);
+        QCOMPARE(m_nBatches, 1);
     }
 
     void failuresAreToldInABox_data()
