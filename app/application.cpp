@@ -4,11 +4,11 @@
 
 #include "app/open_requests.h"
 #include "app/start_arguments.h"
-#include "windows/app/application_setup.h"
-#include "windows/app/quit_signals.h"
-#include "windows/app/single_instance.h"
-#include "windows/batch/progress_window.h"
-#include "windows/filelist/main_window.h"
+#include "gui/app/application_setup.h"
+#include "gui/app/quit_signals.h"
+#include "gui/app/single_instance.h"
+#include "gui/batch/progress_window.h"
+#include "gui/filelist/main_window.h"
 
 #include <QApplication>
 #include <QSessionManager>

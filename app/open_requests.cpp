@@ -2,7 +2,7 @@
 
 #include "app/open_requests.h"
 
-#include "windows/filelist/main_window.h"
+#include "gui/filelist/main_window.h"
 
 #include <QApplication>
 

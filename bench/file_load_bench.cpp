@@ -4,10 +4,10 @@
 // (the largest gap between 5 ms timer ticks), the whole load beside a bare sf_open/sf_close loop over the
 // same files, and the final sort and colouring; then the commands on every row: Select all with its
 // selection text, Remove of every other row, Remove all.
-#include "windows/filelist/main_window.h"
+#include "gui/filelist/main_window.h"
 #include "core/platform/native_path.h"
 #include "tests/support/wav_fixture.h"
-#include "ui/report_ctrl.h"
+#include "widgets/report_ctrl.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 // a numeric column, laying out the row colours, painting, fitting columns to every row, and the heap it takes
 // per row.
 #include "core/batch/source_probe.h"
-#include "ui/report_ctrl.h"
-#include "windows/filelist/file_row.h"
+#include "widgets/report_ctrl.h"
+#include "gui/filelist/file_row.h"
 
 #include <QApplication>
 #include <QHeaderView>

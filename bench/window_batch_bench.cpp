@@ -4,8 +4,8 @@
 // and with its automatic number of files at once, beside quorbel-convert with its default on the same files:
 // the batch times, the time per file at the batch's start and end, and each window run's peak memory. Each
 // window run is a process of its own (this program again, with --window), so that its peak is its own.
-#include "windows/app/application_setup.h"
-#include "windows/batch/progress_window.h"
+#include "gui/app/application_setup.h"
+#include "gui/batch/progress_window.h"
 #include "tests/support/probed_task.h"
 #include "core/engine/ring_buffer.h"
 #include "core/platform/cpu_count.h"

@@ -5,10 +5,10 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/wav_fixture.h"
 #include "tests/support/window_test_main.h"
-#include "ui/report_ctrl.h"
-#include "windows/app/single_instance.h"
-#include "windows/app/loading_dialog.h"
-#include "windows/filelist/main_window.h"
+#include "widgets/report_ctrl.h"
+#include "gui/app/single_instance.h"
+#include "gui/filelist/loading_dialog.h"
+#include "gui/filelist/main_window.h"
 
 #include <QDialog>
 #include <QDir>

@@ -7,11 +7,11 @@
 #include "tests/support/mp3_probe.h"
 #include "tests/support/wav_fixture.h"
 #include "tests/support/window_test_main.h"
-#include "ui/report_ctrl.h"
-#include "windows/app/single_instance.h"
-#include "windows/batch/progress_window.h"
-#include "windows/filelist/file_row.h"
-#include "windows/filelist/main_window.h"
+#include "widgets/report_ctrl.h"
+#include "gui/app/single_instance.h"
+#include "gui/batch/progress_window.h"
+#include "gui/filelist/file_row.h"
+#include "gui/filelist/main_window.h"
 
 #include <QFile>
 #include <QSettings>

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "ui/theme_colors.h"
+#include "widgets/theme_colors.h"
 
 #include <QApplication>
 #include <QColor>

@@ -2,11 +2,11 @@
 
 #pragma once
 
-#include "windows/app/application_setup.h"
-#include "windows/filelist/main_window.h"
+#include "gui/app/application_setup.h"
+#include "gui/filelist/main_window.h"
 #include "core/settings/encoder_settings.h"
 #include "tests/support/wav_fixture.h"
-#include "ui/report_ctrl.h"
+#include "widgets/report_ctrl.h"
 
 #include <QFile>
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 #include "core/settings/encoder_settings.h"
 #include "tests/support/probed_task.h"
 #include "tests/support/wav_fixture.h"
-#include "windows/batch/progress_window.h"
+#include "gui/batch/progress_window.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 #pragma once
 
 // What a test reads of a progress window the convert command opened, and the buttons it presses there.
-#include "windows/batch/progress_window.h"
+#include "gui/batch/progress_window.h"
 
 #include <QAbstractItemView>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "windows/app/application_setup.h"
+#include "gui/app/application_setup.h"
 
 #include <QApplication>
 #include <QTest>

@@ -27,7 +27,7 @@ for ts in "$@"; do
   copy=$scratch/$(basename "$ts")
   cp "$ts" "$copy"
   "$lupdate" -silent -no-obsolete -locations none \
-    "$source_dir/core" "$source_dir/ui" "$source_dir/windows" "$source_dir/app" -ts "$copy" >/dev/null
+    "$source_dir/core" "$source_dir/widgets" "$source_dir/gui" "$source_dir/app" -ts "$copy" >/dev/null
   cmp -s "$ts" "$copy" || { diff "$ts" "$copy" | head -20; fail "$(basename "$ts") is not up to date with the code (build the target update_translations)"; }
   python3 - "$copy" <<'PYTHON' || fail "$(basename "$ts") has unfinished or broken entries"
 import re, sys

@@ -9,12 +9,12 @@
 // none are left).
 #include "tests/fuzz/fuzz_support.h"
 
-#include "windows/filelist/file_row.h"
-#include "windows/filelist/list_state.h"
-#include "ui/app_profile.h"
-#include "ui/report_ctrl.h"
-#include "ui/resize_dlg.h"
-#include "windows/app/application_setup.h"
+#include "gui/filelist/file_row.h"
+#include "gui/filelist/list_state.h"
+#include "widgets/app_profile.h"
+#include "widgets/report_ctrl.h"
+#include "widgets/resize_dlg.h"
+#include "gui/app/application_setup.h"
 
 #include <QApplication>
 #include <QHeaderView>

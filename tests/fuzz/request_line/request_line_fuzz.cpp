@@ -4,7 +4,7 @@
 // instance reads them: only a local file or the activation may come of a line, and nothing may crash.
 #include "tests/fuzz/fuzz_support.h"
 
-#include "windows/app/single_instance.h"
+#include "gui/app/single_instance.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

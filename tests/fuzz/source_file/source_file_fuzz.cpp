@@ -8,8 +8,8 @@
 #include "core/batch/task_builder.h"
 #include "core/engine/batch_state.h"
 #include "core/engine/source_reader.h"
-#include "windows/filelist/file_row.h"
-#include "windows/filelist/status_texts.h"
+#include "gui/filelist/file_row.h"
+#include "gui/filelist/status_texts.h"
 #include "core/settings/encoder_settings.h"
 #include "tests/support/recording_batch_state.h"
 
