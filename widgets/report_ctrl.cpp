@@ -33,10 +33,6 @@ namespace {
 
 constexpr unsigned kStateBits = RS_SELECTED | RS_UNSELECTED | RS_CHECKED | RS_UNCHECKED | RS_FOCUSED | RS_UNFOCUSED;
 
-// The file name and path columns are always shown; the header menu greys them.
-constexpr int kAlwaysShownColumns = 2;
-
-constexpr ReportColor kUnreadableRowColor = ReportRgb(255, 225, 241);
 constexpr ReportColor kOddRowColor = ReportRgb(244, 245, 252);
 constexpr ReportColor kOddRowSortedColor = ReportRgb(227, 230, 242);
 constexpr ReportColor kEvenRowColor = ReportRgb(255, 255, 255);
@@ -574,8 +570,8 @@ void CReportCtrl::ApplyRowColors(bool tint)
             const quintptr record = m_pModel->Row(row).rowData.userValue;
             unreadable = record != 0 && ownerRules.isUnreadable && ownerRules.isUnreadable(record);
         }
-        if (unreadable)
-            return kUnreadableRowColor;
+        if (unreadable && ownerRules.unreadableColor != kReportDefaultColor)
+            return ownerRules.unreadableColor;
         const bool sorted = tint && column == sortColumn;
         if (row % 2 != 0)
             return sorted ? kOddRowSortedColor : kOddRowColor;
@@ -939,7 +935,7 @@ void CReportCtrl::ShowHeaderMenu(const QPoint& position)
         action->setData(column);
         action->setCheckable(true);
         action->setChecked(IsColumnVisible(column));
-        action->setEnabled(column >= kAlwaysShownColumns);
+        action->setEnabled(column >= ownerRules.alwaysShownColumns);
     }
     if (const QAction* chosen = menu.exec(m_pHeader->viewport()->mapToGlobal(position)))
         OnHeaderMenuCommand(chosen->data().toInt());

@@ -61,12 +61,15 @@ struct RowData {
 
 // What only the list's owner knows of its columns and of the records behind its rows (each row's user
 // value): the columns that sort by a number of the record instead of by their texts, that number, the
-// records that mark a row unreadable (drawn in a colour of its own), and the column before which the
-// heading menu puts its separator. A row without a record counts as readable and as zero.
+// records that mark a row unreadable and the colour such a row is drawn in, the first columns that are
+// always shown (the heading menu greys them), and the column before which the heading menu puts its
+// separator. A row without a record counts as readable and as zero.
 struct ReportOwnerRules {
     std::vector<int> numericColumns;
     std::function<double(quintptr record, int column)> sortNumber;
     std::function<bool(quintptr record)> isUnreadable;
+    ReportColor unreadableColor = kReportDefaultColor;  // the default draws an unreadable row as any other
+    int alwaysShownColumns = 0;
     int menuSeparatorBefore = -1;
 };
 

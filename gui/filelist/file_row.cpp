@@ -39,6 +39,9 @@ ReportOwnerRules FileListRules()
         }
     };
     rules.isUnreadable = [](quintptr record) { return reinterpret_cast<const FileItemInfo*>(record)->m_bInvalid != 0; };
+    rules.unreadableColor = ReportRgb(255, 225, 241);
+    // The file name and its folder are always shown.
+    rules.alwaysShownColumns = kColPath + 1;
     rules.menuSeparatorBefore = kColSize;
     return rules;
 }
