@@ -215,7 +215,7 @@ void CNorvDlg::OnDoubleClick()
 
 void CNorvDlg::ConvertFiles(bool selectedOnly)
 {
-    if (m_pList->IsRewriting() || m_bLoadCancelled || m_bLoading.load(std::memory_order_acquire) != 0)
+    if (!IsListFree())
         return;
     if (!selectedOnly && m_pList->CountItems(RS_ANY) == 0)
         return;

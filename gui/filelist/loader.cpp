@@ -286,7 +286,6 @@ void CNorvDlg::AddLoadedRows()
 
 void CNorvDlg::ClearLoading()
 {
-    m_bLoadCancelled = true;
     m_bLoading.store(0, std::memory_order_release);
     // Queued: a Cancel pressed while a row is being added ends the load once that row is complete.
     if (m_pLoadJob) {
@@ -313,7 +312,6 @@ void CNorvDlg::EndLoad(bool bFailed)
     m_takeRowsTimer.stop();
     m_pLoadJob->LetGo();
     m_pLoadJob.reset();
-    m_bLoadCancelled = false;
     if (!bFailed) {
         try {
             EndOfLoad();

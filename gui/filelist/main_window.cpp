@@ -117,7 +117,7 @@ CNorvDlg::CNorvDlg(QWidget* parent)
     m_pList->SetSortable(true);
     LoadSortKeys(*m_pList);
     connect(m_pList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!m_pList->IsRewriting() && !m_bLoadCancelled && m_bLoading.load(std::memory_order_acquire) == 0)
+        if (IsListFree())
             UpdateSelectionText();
     });
 
@@ -377,6 +377,11 @@ void CNorvDlg::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     OnClose();
+}
+
+bool CNorvDlg::IsListFree() const
+{
+    return !m_pList->IsRewriting() && !IsLoading() && m_bLoading.load(std::memory_order_acquire) == 0;
 }
 
 void CNorvDlg::OnClose()

@@ -86,6 +86,9 @@ public:
     bool WaitForLoaderThread(int nTimeoutMs = 30000);
     // Whether a load runs in the window: from Add Files or a drop until its last row is in.
     bool IsLoading() const { return m_pLoadJob != nullptr; }
+    // No sort is rewriting the list, no load runs or is ending after a Cancel, and no command is working on
+    // the rows: the list's row changes are the user's.
+    bool IsListFree() const;
 
     void OnOpen();
     void OnProperties();
@@ -211,9 +214,6 @@ private:
     // 1 while a load runs in the window (and while the removal and selection commands work); cleared to end
     // it. Release stores, acquire loads.
     std::atomic<int> m_bLoading{0};
-    // From a Cancel in the loading dialog until the load has ended in the window: the list's row changes
-    // meanwhile are the load's, not the user's. Window thread only.
-    bool m_bLoadCancelled = false;
 
     // What the running load met, told when it ends: files already listed, and WAV files libsndfile cannot
     // read as (path, reason) pairs. Window thread only.

@@ -147,7 +147,10 @@ TEST_F(ConvertCli, TheLogStaysEnglishInAnyDesktopLanguage)
     qputenv("LANGUAGE", "de");
     const Result result =
         Convert({QStringLiteral("-o"), QStringLiteral("<dir>/out"), QStringLiteral("<dir>/tone.wav")});
-    qputenv("LANGUAGE", language);
+    if (language.isNull())
+        qunsetenv("LANGUAGE");
+    else
+        qputenv("LANGUAGE", language);
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     for (const QString& expected :
          {QStringLiteral("Start a new converting task."), QStringLiteral("Converting status: OK."),

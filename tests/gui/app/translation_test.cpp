@@ -5,6 +5,7 @@
 
 #include "tests/support/cut_off_texts.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/modal_answer.h"
 #include "tests/support/window_test_main.h"
 #include "gui/filelist/file_row.h"
 #include "gui/batch/progress_window.h"
@@ -64,6 +65,22 @@ QStringList ProgressButtonTexts()
 class TranslationTest : public QObject, MainWindowFixture {
     Q_OBJECT
 
+    // Opens the options dialog as a user does (Ctrl+O), lets `look` read it, and closes it again.
+    void LookAtTheOptions(const std::function<void(const COption&)>& look)
+    {
+        bool seen = false;
+        AnswerNextModal<COption>(
+            [&look, &seen](COption& options) {
+                look(options);
+                seen = true;
+                options.reject();
+            },
+            this);
+        QTest::keyClick(Window().List(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(seen);
+        ReturnToWindow();
+    }
+
 private slots:
     void init() { Begin(); }
     void cleanup() { End(); }
@@ -78,8 +95,9 @@ private slots:
         QVERIFY(list);
         QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(), language.nameHeading);
 
-        const COption options(&Window(), {});
-        QCOMPARE(options.windowTitle(), language.optionsTitle);
+        QString optionsTitle;
+        LookAtTheOptions([&optionsTitle](const COption& options) { optionsTitle = options.windowTitle(); });
+        QCOMPARE(optionsTitle, language.optionsTitle);
         const CConvProg progress(&Window());
         QVERIFY(progress.findChild<QPushButton*>(QStringLiteral("pauseButton")));
         QCOMPARE(progress.findChild<QPushButton*>(QStringLiteral("pauseButton"))->text(), language.pauseButton);
@@ -100,11 +118,7 @@ private slots:
             if (list.sizeHintForColumn(column) > Window().List()->columnWidth(column))
                 cut << QStringLiteral("file list column %1").arg(column);
 
-        COption options(&Window(), {});
-        options.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&options));
-        cut << CutOffTexts(options);
-        options.close();
+        LookAtTheOptions([&cut](const COption& options) { cut << CutOffTexts(options); });
 
         CConvProg progress(&Window());
         progress.show();
