@@ -15,8 +15,6 @@
 #include <QHelpEvent>
 #include <QItemSelection>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
@@ -123,8 +121,8 @@ int WidestText(const QFont& font, const std::vector<const QString*>& texts)
 }  // namespace
 
 CReportCtrl::CReportCtrl(QWidget* parent)
-    : QTableView(parent), m_pModel(new CReportModel(this)), m_pHeader(new CReportHeader(this)),
-      m_pEditor(new CReportEditor(viewport()))
+    : QTableView(parent), m_pModel(new CReportModel(this)), m_pHeader(new CReportHeader(ownerRules, this)),
+      m_pEditor(new CReportEditor(*this, *m_pModel))
 {
     setHorizontalHeader(m_pHeader);
     setModel(m_pModel);
@@ -140,22 +138,20 @@ CReportCtrl::CReportCtrl(QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    m_pHeader->setContextMenuPolicy(Qt::CustomContextMenu);
     m_pModel->SetSystemColors(palette().color(QPalette::Text), palette().color(QPalette::Base));
 
     connect(m_pHeader, &QHeaderView::sectionClicked, this, &CReportCtrl::OnColumnClick);
-    connect(m_pHeader, &QHeaderView::sectionResized, this, &CReportCtrl::OnSectionResized);
+    connect(m_pHeader, &QHeaderView::sectionResized, this, &CReportCtrl::RepaintIfEmpty);
     connect(m_pHeader, &CReportHeader::BeginTrack, this, &CReportCtrl::OnHeaderDrag);
     connect(m_pHeader, &CReportHeader::EndDrag, this, &CReportCtrl::OnHeaderDrag);
     connect(m_pHeader, &CReportHeader::DividerDoubleClicked, this,
             [this](int column) { AutoSizeColumn(column, false); });
-    connect(m_pHeader, &QWidget::customContextMenuRequested, this, &CReportCtrl::ShowHeaderMenu);
+    connect(m_pHeader, &CReportHeader::ColumnsRearranged, this, [this] { viewport()->update(); });
     // A heading the keyboard moves to comes into view, as a clicked one is.
     connect(m_pHeader, &CReportHeader::FocusColumnChanged, this, [this](int column) {
         if (m_pModel->rowCount() > 0)
             scrollTo(m_pModel->index(std::max(currentIndex().row(), 0), column));
     });
-    connect(m_pEditor, &CReportEditor::EditKey, this, &CReportCtrl::OnEditKey);
 }
 
 CReportCtrl::~CReportCtrl() = default;
@@ -194,9 +190,7 @@ int CReportCtrl::InsertColumn(int column, const QString& heading, int format, in
         return -1;
     const int at = std::min(column, GetColumnCount());
     m_pModel->InsertColumn(at, heading, format);
-    m_columns.insert(m_columns.begin() + at, ColumnState{true, std::max(width, 0), -1});
-    if (width >= 0)
-        m_pHeader->resizeSection(at, width);
+    m_pHeader->ColumnInserted(at, width);
     return at;
 }
 
@@ -207,60 +201,22 @@ int CReportCtrl::GetColumnCount() const
 
 bool CReportCtrl::ShowColumn(int column, bool show)
 {
-    if (!IsColumn(column))
-        return false;
-    std::vector<int> order = ColumnOrder();
-    ColumnState& state = m_columns[static_cast<std::size_t>(column)];
-    int at = static_cast<int>(std::find(order.begin(), order.end(), column) - order.begin());
-    if (show) {
-        // Back to the right, but past its return position only over hidden columns.
-        for (int position = at + 1; position < static_cast<int>(order.size()); ++position) {
-            const int there = order[static_cast<std::size_t>(position)];
-            if (position <= state.returnPosition || !m_columns[static_cast<std::size_t>(there)].visible) {
-                std::swap(order[static_cast<std::size_t>(at)], order[static_cast<std::size_t>(position)]);
-                at = position;
-            }
-        }
-    } else {
-        state.returnPosition = static_cast<std::int32_t>(order.size());
-        std::rotate(order.begin(), order.begin() + at, order.begin() + at + 1);
-    }
-    SetColumnOrder(order);
-
-    // The width filter passes only while the column is marked visible, hence this order.
-    if (show) {
-        state.visible = true;
-        m_pHeader->setSectionResizeMode(column, QHeaderView::Interactive);
-        m_pHeader->resizeSection(column, state.width);
-    } else {
-        const int width = m_pHeader->sectionSize(column);
-        m_pHeader->resizeSection(column, 0);
-        state.visible = false;
-        m_pHeader->setSectionResizeMode(column, QHeaderView::Fixed);
-        state.width = width;
-    }
-    viewport()->update();
-    return true;
+    return m_pHeader->ShowColumn(column, show);
 }
 
 bool CReportCtrl::IsColumnVisible(int column) const
 {
-    return IsColumn(column) && m_columns[static_cast<std::size_t>(column)].visible;
+    return m_pHeader->IsColumnVisible(column);
 }
 
 ColumnState CReportCtrl::GetColumnState(int column) const
 {
-    return IsColumn(column) ? m_columns[static_cast<std::size_t>(column)] : ColumnState{};
+    return m_pHeader->GetColumnState(column);
 }
 
 std::vector<ColumnLayoutEntry> CReportCtrl::GetColumnLayout() const
 {
-    std::vector<ColumnLayoutEntry> layout;
-    for (int column = 0; column < GetColumnCount(); ++column) {
-        const ColumnState& state = m_columns[static_cast<std::size_t>(column)];
-        layout.push_back({state.visible ? 1 : 0, state.visible ? m_pHeader->sectionSize(column) : state.width});
-    }
-    return layout;
+    return m_pHeader->GetColumnLayout();
 }
 
 void CReportCtrl::AutoSizeColumn(int column, bool useHeader)
@@ -645,114 +601,42 @@ void CReportCtrl::OnColumnClick(int column)
 
 void CReportCtrl::SetEditable(bool editable)
 {
-    if (!editable)
-        EndEdit(true);
-    m_bEditEnabled = editable;
+    m_pEditor->SetEnabled(editable);
 }
 
 bool CReportCtrl::AddEditableColumn(int column)
 {
-    if (!IsColumn(column) || IsColumnEditable(column))
-        return false;
-    m_editableColumns.push_back(column);
-    return true;
+    return m_pEditor->AddEditableColumn(column);
 }
 
 bool CReportCtrl::IsColumnEditable(int column) const
 {
-    return std::find(m_editableColumns.begin(), m_editableColumns.end(), column) != m_editableColumns.end();
+    return m_pEditor->IsColumnEditable(column);
 }
 
 bool CReportCtrl::IsEditing() const
 {
-    return IsRow(EditRow()) && IsColumn(EditColumn());
+    return m_pEditor->IsEditing();
 }
 
 bool CReportCtrl::StartEdit(int row, int column)
 {
-    if (!IsRow(row) || !IsColumn(column))
-        return false;
-    if (IsEditing() && EditRow() == row && EditColumn() == column)
-        return true;
-    EndEdit(true);
-    // The user edits what is in view: a row scrolled away or a cell cut by an edge comes into view first.
-    scrollTo(m_pModel->index(row, column));
-    m_editCell = {row, column};
-    selectionModel()->select(m_pModel->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    SetFocusRow(row);
-    const int format = m_pModel->Column(column).format;
-    const auto alignment = format == kReportAlignCenter ? CReportEditor::kCenter
-        : format == kReportAlignRight                   ? CReportEditor::kRight
-                                                        : CReportEditor::kLeft;
-    m_pEditor->Open(EditRect(row, column), m_pModel->Text(row, column), alignment, font(),
-                    m_pModel->Column(column).heading);
-    if (column == 0)
-        editOldText = m_pModel->Text(row, 0);
-    return true;
+    return m_pEditor->StartEdit(row, column);
 }
 
 bool CReportCtrl::EndEdit(bool commit)
 {
-    if (!IsEditing())
-        return false;
-    const QString text = m_pEditor->Text();
-    bool changed = false;
-    if (commit && text != m_pModel->Text(EditRow(), EditColumn())) {
-        m_pModel->SetText(EditRow(), EditColumn(), text);
-        changed = true;
-        if (notifyWnd) {
-            ReportEditCommittedEvent committed(m_editCell.data(), this);
-            QCoreApplication::sendEvent(notifyWnd, &committed);
-        }
-    }
-    // Keep the keyboard on the list rather than on whatever follows the box in the focus chain.
-    if (m_pEditor->Box()->hasFocus())
-        setFocus(Qt::OtherFocusReason);
-    m_pEditor->Hide();
-    m_editCell = {-1, -1};
-    return changed;
+    return m_pEditor->EndEdit(commit);
 }
 
-QRect CReportCtrl::EditRect(int row, int column) const
+int CReportCtrl::EditRow() const
 {
-    const QModelIndex cell = m_pModel->index(row, column);
-    QRect rect = visualRect(cell);
-    // The box covers the label only, not the cell's image.
-    if (m_pModel->HasImage(row, column))
-        rect.setLeft(rect.left() + style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this));
-    return rect;
+    return m_pEditor->Row();
 }
 
-void CReportCtrl::OnEditKey(QKeyEvent* event)
+int CReportCtrl::EditColumn() const
 {
-    const int row = EditRow();
-    const int column = EditColumn();
-    switch (event->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: {
-        const int count = static_cast<int>(m_editableColumns.size());
-        EndEdit(true);
-        if (count == 0)
-            return;
-        const auto found = std::find(m_editableColumns.begin(), m_editableColumns.end(), column);
-        const int k = found == m_editableColumns.end() ? -1 : static_cast<int>(found - m_editableColumns.begin());
-        const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
-        StartEdit(row, m_editableColumns[static_cast<std::size_t>(back ? (count + k - 1) % count : (k + 1) % count)]);
-        break;
-    }
-    case Qt::Key_Return:
-    case Qt::Key_Enter: EndEdit(true); break;
-    case Qt::Key_Escape: EndEdit(false); break;
-    case Qt::Key_Up:
-    case Qt::Key_Down: {
-        const int count = m_pModel->rowCount();
-        const int next = event->key() == Qt::Key_Up ? (count + row - 1) % count : (row + 1) % count;
-        EndEdit(true);
-        StartEdit(next, column);
-        break;
-    }
-    default: break;
-    }
+    return m_pEditor->Column();
 }
 
 int CReportCtrl::CellWidthHint(const QModelIndex& cell) const
@@ -830,7 +714,7 @@ void CReportCtrl::changeEvent(QEvent* event)
 void CReportCtrl::keyPressEvent(QKeyEvent* event)
 {
     if (IsEditing() && CReportEditor::IsEditKey(event)) {
-        OnEditKey(event);
+        m_pEditor->OnEditKey(event);
         return;
     }
     const Qt::KeyboardModifiers modifiers = event->modifiers();
@@ -862,7 +746,7 @@ void CReportCtrl::OnClick(QMouseEvent* event, Base base, bool bMayEdit)
     base();
     // StartEdit scrolls the cell into view at once, so the scroll the view makes a moment after a press on a
     // partly shown cell finds nothing to do and leaves the new edit open.
-    if (bMayEdit && event->button() == Qt::LeftButton && m_bEditEnabled && !wasEditing && wasChosen &&
+    if (bMayEdit && event->button() == Qt::LeftButton && m_pEditor->IsEnabled() && !wasEditing && wasChosen &&
         IsColumnEditable(cell.column()))
         StartEdit(cell.row(), cell.column());
     m_bInClick = false;
@@ -911,57 +795,10 @@ void CReportCtrl::paintEvent(QPaintEvent* event)
 
 // ---- Header
 
-void CReportCtrl::OnSectionResized(int column, int, int newWidth)
-{
-    // Hidden columns keep width 0, whoever asks for another.
-    if (IsColumn(column) && !m_columns[static_cast<std::size_t>(column)].visible && newWidth != 0)
-        m_pHeader->resizeSection(column, 0);
-    RepaintIfEmpty();
-}
-
 void CReportCtrl::OnHeaderDrag()
 {
     EndEdit(false);
     RepaintIfEmpty();
-}
-
-void CReportCtrl::ShowHeaderMenu(const QPoint& position)
-{
-    QMenu menu(this);
-    for (int column = 0; column < GetColumnCount(); ++column) {
-        if (column == ownerRules.menuSeparatorBefore)
-            menu.addSeparator();
-        QAction* action = menu.addAction(m_pModel->Column(column).heading);
-        action->setData(column);
-        action->setCheckable(true);
-        action->setChecked(IsColumnVisible(column));
-        action->setEnabled(column >= ownerRules.alwaysShownColumns);
-    }
-    if (const QAction* chosen = menu.exec(m_pHeader->viewport()->mapToGlobal(position)))
-        OnHeaderMenuCommand(chosen->data().toInt());
-}
-
-void CReportCtrl::OnHeaderMenuCommand(int command)
-{
-    if (IsColumn(command))
-        ShowColumn(command, !IsColumnVisible(command));
-}
-
-std::vector<int> CReportCtrl::ColumnOrder() const
-{
-    std::vector<int> order;
-    for (int position = 0; position < m_pHeader->count(); ++position)
-        order.push_back(m_pHeader->logicalIndex(position));
-    return order;
-}
-
-void CReportCtrl::SetColumnOrder(const std::vector<int>& order)
-{
-    for (int position = 0; position < static_cast<int>(order.size()); ++position) {
-        const int from = m_pHeader->visualIndex(order[static_cast<std::size_t>(position)]);
-        if (from != position)
-            m_pHeader->moveSection(from, position);
-    }
 }
 
 // ---- Helpers
@@ -973,7 +810,7 @@ bool CReportCtrl::IsRow(int row) const
 
 bool CReportCtrl::IsColumn(int column) const
 {
-    return column >= 0 && column < static_cast<int>(m_columns.size());
+    return m_pHeader->IsColumn(column);
 }
 
 std::vector<unsigned> CReportCtrl::AllItemStates() const

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QTableView>
 
-#include <array>
 #include <vector>
 
 class CReportEditor;
@@ -18,7 +17,8 @@ class CReportModel;
 
 // The report list: rows under a header, each row carrying a RowData; row-state filters;
 // columns hidden by width at the front of the display order; banded colours; a tip while empty; multi-key
-// sorting by column click; in-place editing of cells.
+// sorting by column click; in-place editing of cells. Its header (CReportHeader) keeps which columns are shown
+// and in what order, its editor (CReportEditor) the edit of a cell; owners reach both through the list's calls.
 //
 // Window thread only, except the row operations (InsertItem, GetItemText, SetItemText, SetItemNumber,
 // SetItemImage, GetItemToolTip, SetItemToolTip, GetItemData, SetItemData, SetItemTextColor, SetItemBkColor,
@@ -104,8 +104,8 @@ public:
     bool IsEditing() const;
     bool StartEdit(int row, int column);
     bool EndEdit(bool commit);
-    int EditRow() const { return m_editCell[0]; }
-    int EditColumn() const { return m_editCell[1]; }
+    int EditRow() const;
+    int EditColumn() const;
 
 signals:
     void rewritingChanged(bool rewriting);
@@ -130,21 +130,14 @@ private:
     std::vector<unsigned> AllItemStates() const;
     void SelectRows(const std::vector<char>& rows, bool select);
     void SetFocusRow(int row);
-    std::vector<int> ColumnOrder() const;
-    void SetColumnOrder(const std::vector<int>& order);
     void RepaintIfEmpty();
 
     void OnColumnClick(int column);
-    void OnSectionResized(int column, int oldWidth, int newWidth);
     // The user started dragging a divider or dropped a dragged column: an open edit is discarded.
     void OnHeaderDrag();
-    void ShowHeaderMenu(const QPoint& position);
-    void OnHeaderMenuCommand(int command);
     template <class Base>
     void OnClick(QMouseEvent* event, Base base, bool bMayEdit);
-    void OnEditKey(QKeyEvent* event);
     void RewriteRows(int first, int last);
-    QRect EditRect(int row, int column) const;
     // The width the cell needs to show its text whole, as its delegate reckons it.
     int CellWidthHint(const QModelIndex& cell) const;
 
@@ -153,9 +146,5 @@ private:
     CReportEditor* m_pEditor;
     int m_bShowTips = 0;
     bool m_bInfoTips = false;
-    std::vector<ColumnState> m_columns;  // at the columns' indexes, not their display positions
-    std::vector<int> m_editableColumns;  // in Tab order
-    bool m_bEditEnabled = false;
-    std::array<std::int32_t, 2> m_editCell{-1, -1};  // (edit row, edit column); its address goes to the owner
     bool m_bInClick = false;
 };

@@ -8,11 +8,15 @@
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 
-CReportHeader::CReportHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+#include <algorithm>
+
+CReportHeader::CReportHeader(const ReportOwnerRules& rules, QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent), m_rules(rules)
 {
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setHighlightSections(false);
@@ -20,7 +24,131 @@ CReportHeader::CReportHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, pare
     setFirstSectionMovable(true);
     setMinimumSectionSize(0);
     setFocusPolicy(Qt::TabFocus);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QHeaderView::sectionResized, this, &CReportHeader::OnSectionResized);
+    connect(this, &QWidget::customContextMenuRequested, this, &CReportHeader::ShowHeaderMenu);
 }
+
+// ---- Shown and hidden columns
+
+void CReportHeader::ColumnInserted(int column, int width)
+{
+    m_columns.insert(m_columns.begin() + column, ColumnState{true, std::max(width, 0), -1});
+    if (width >= 0)
+        resizeSection(column, width);
+}
+
+bool CReportHeader::IsColumn(int column) const
+{
+    return column >= 0 && column < static_cast<int>(m_columns.size());
+}
+
+bool CReportHeader::ShowColumn(int column, bool show)
+{
+    if (!IsColumn(column))
+        return false;
+    std::vector<int> order = ColumnOrder();
+    ColumnState& state = m_columns[static_cast<std::size_t>(column)];
+    int at = static_cast<int>(std::find(order.begin(), order.end(), column) - order.begin());
+    if (show) {
+        // Back to the right, but past its return position only over hidden columns.
+        for (int position = at + 1; position < static_cast<int>(order.size()); ++position) {
+            const int there = order[static_cast<std::size_t>(position)];
+            if (position <= state.returnPosition || !m_columns[static_cast<std::size_t>(there)].visible) {
+                std::swap(order[static_cast<std::size_t>(at)], order[static_cast<std::size_t>(position)]);
+                at = position;
+            }
+        }
+    } else {
+        state.returnPosition = static_cast<std::int32_t>(order.size());
+        std::rotate(order.begin(), order.begin() + at, order.begin() + at + 1);
+    }
+    SetColumnOrder(order);
+
+    // The width filter passes only while the column is marked visible, hence this order.
+    if (show) {
+        state.visible = true;
+        setSectionResizeMode(column, QHeaderView::Interactive);
+        resizeSection(column, state.width);
+    } else {
+        const int width = sectionSize(column);
+        resizeSection(column, 0);
+        state.visible = false;
+        setSectionResizeMode(column, QHeaderView::Fixed);
+        state.width = width;
+    }
+    emit ColumnsRearranged();
+    return true;
+}
+
+bool CReportHeader::IsColumnVisible(int column) const
+{
+    return IsColumn(column) && m_columns[static_cast<std::size_t>(column)].visible;
+}
+
+ColumnState CReportHeader::GetColumnState(int column) const
+{
+    return IsColumn(column) ? m_columns[static_cast<std::size_t>(column)] : ColumnState{};
+}
+
+std::vector<ColumnLayoutEntry> CReportHeader::GetColumnLayout() const
+{
+    std::vector<ColumnLayoutEntry> layout;
+    for (int column = 0; column < count(); ++column) {
+        const ColumnState& state = m_columns[static_cast<std::size_t>(column)];
+        layout.push_back({state.visible ? 1 : 0, state.visible ? sectionSize(column) : state.width});
+    }
+    return layout;
+}
+
+std::vector<int> CReportHeader::ColumnOrder() const
+{
+    std::vector<int> order;
+    for (int position = 0; position < count(); ++position)
+        order.push_back(logicalIndex(position));
+    return order;
+}
+
+void CReportHeader::SetColumnOrder(const std::vector<int>& order)
+{
+    for (int position = 0; position < static_cast<int>(order.size()); ++position) {
+        const int from = visualIndex(order[static_cast<std::size_t>(position)]);
+        if (from != position)
+            moveSection(from, position);
+    }
+}
+
+void CReportHeader::OnSectionResized(int column, int, int newWidth)
+{
+    // Hidden columns keep width 0, whoever asks for another.
+    if (IsColumn(column) && !m_columns[static_cast<std::size_t>(column)].visible && newWidth != 0)
+        resizeSection(column, 0);
+}
+
+void CReportHeader::ShowHeaderMenu(const QPoint& position)
+{
+    // The list's menu: screen readers place it under the table, not under its header.
+    QMenu menu(parentWidget());
+    for (int column = 0; column < count(); ++column) {
+        if (column == m_rules.menuSeparatorBefore)
+            menu.addSeparator();
+        QAction* action = menu.addAction(model()->headerData(column, orientation()).toString());
+        action->setData(column);
+        action->setCheckable(true);
+        action->setChecked(IsColumnVisible(column));
+        action->setEnabled(column >= m_rules.alwaysShownColumns);
+    }
+    if (const QAction* chosen = menu.exec(viewport()->mapToGlobal(position)))
+        OnHeaderMenuCommand(chosen->data().toInt());
+}
+
+void CReportHeader::OnHeaderMenuCommand(int command)
+{
+    if (IsColumn(command))
+        ShowColumn(command, !IsColumnVisible(command));
+}
+
+// ---- Keyboard, mouse and painting
 
 int CReportHeader::ShownColumnFrom(int from, int step) const
 {
