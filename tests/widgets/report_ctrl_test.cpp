@@ -20,8 +20,6 @@ Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
-const QColor kPink(255, 225, 241);
-
 // Finds the popup menu once it is open, hands it to check, and closes it or clicks an entry.
 void OnNextPopup(std::function<void(QMenu*)> check)
 {
@@ -165,10 +163,11 @@ void ReportCtrlTest::headerMenuListsColumnsAndTogglesThem()
     });
     RightClick(header->viewport(), fixture.HeaderCenter(2));
     QTRY_VERIFY(!QApplication::activePopupWidget());
+    // The separator and the greyed entries are where the owner's rules put them.
     QCOMPARE(texts,
-             QStringList({u"Name"_s, u"Path"_s, u"Type"_s, u"|"_s, u"Size(MB)"_s, u"Last Modified"_s, u"Duration"_s,
+             QStringList({u"Name"_s, u"Path"_s, u"Type"_s, u"Size(MB)"_s, u"|"_s, u"Last Modified"_s, u"Duration"_s,
                           u"Frequency"_s, u"Channel"_s}));
-    QCOMPARE(enabled, QList<bool>({false, false, true, true, true, true, true, true, true}));
+    QCOMPARE(enabled, QList<bool>({false, true, true, true, true, true, true, true, true}));
     QVERIFY(!list.IsColumnVisible(5));
     QCOMPARE(fixture.DisplayOrder().front(), 5);
 
@@ -578,16 +577,16 @@ void ReportCtrlTest::rowColorsBandTintAndUnreadable()
     ReportFixture fixture;
     QVERIFY(fixture.Exposed());
     CReportCtrl& list = fixture.List();
-    for (const FileRow& file :
-         {FileRow{u"a.wav"_s}, FileRow{u"b.wav"_s, 1, 0, 0, true}, FileRow{u"c.wav"_s}, FileRow{u"d.wav"_s}})
-        fixture.Add(file);
+    for (const TestRecord& record :
+         {TestRecord{u"a.wav"_s}, TestRecord{u"b.wav"_s, 1, true}, TestRecord{u"c.wav"_s}, TestRecord{u"d.wav"_s}})
+        fixture.Add(record);
     list.InsertItem(4, QStringLiteral("no record.wav"));
     list.sortInfo = {{3, 1}};
 
     list.ApplyRowColors(true);
     const QColor even(255, 255, 255), evenTint(241, 242, 247), odd(244, 245, 252), oddTint(227, 230, 242);
     const QList<QList<QColor>> expected{
-        {even, evenTint}, {kPink, kPink}, {even, evenTint}, {odd, oddTint}, {even, evenTint}};
+        {even, evenTint}, {kUnreadableColor, kUnreadableColor}, {even, evenTint}, {odd, oddTint}, {even, evenTint}};
     for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < ReportFixture::kColumns; ++column)
             QCOMPARE(CellColor(list, row, column, Qt::BackgroundRole), expected[row][column == 3 ? 1 : 0]);
@@ -596,10 +595,10 @@ void ReportCtrlTest::rowColorsBandTintAndUnreadable()
     QCOMPARE(CellColor(list, 0, 3, Qt::BackgroundRole), even);
     QCOMPARE(CellColor(list, 3, 3, Qt::BackgroundRole), odd);
 
-    // What is painted is what the rows hold: a free spot of the Path cell of the unreadable row is pink.
+    // What is painted is what the rows hold: a free spot of the Path cell of the unreadable row has its colour.
     const QRect cell = list.visualRect(list.model()->index(1, 1));
     const QImage image = list.viewport()->grab().toImage();
-    QCOMPARE(image.pixelColor(cell.right() - 4, cell.center().y()), kPink);
+    QCOMPARE(image.pixelColor(cell.right() - 4, cell.center().y()), kUnreadableColor);
 }
 
 void ReportCtrlTest::ensureColumnVisible_data()
@@ -696,7 +695,7 @@ void ReportCtrlTest::rowOperationsFromAnotherThread()
 {
     ReportFixture fixture;
     CReportCtrl& list = fixture.List();
-    FileItemInfo record;
+    TestRecord record;
     int count = -1;
     quintptr value = 0;
     std::atomic<bool> done{false};
@@ -723,7 +722,7 @@ void ReportCtrlTest::modelPassesTheTester()
     CReportCtrl& list = fixture.List();
     QAbstractItemModelTester tester(list.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     for (int row = 0; row < 20; ++row)
-        fixture.Add(FileRow{QStringLiteral("%1.wav").arg((row * 7) % 20), double(row % 5)});
+        fixture.Add(TestRecord{QStringLiteral("%1.wav").arg((row * 7) % 20), double(row % 5)});
     list.SetAllItemStates(RS_ANY, RS_SELECTED);
     list.sortInfo = {{3, 0}, {0, 1}};
     list.SortRows(0, 19, true);

@@ -297,7 +297,7 @@ void ReportEditTest::closers()
     QVERIFY(fixture.Exposed());
     CReportCtrl& list = fixture.List();
     for (int row = 3; row < 40; ++row)
-        fixture.Add(FileRow{QStringLiteral("x%1.wav").arg(row, 2, 10, QLatin1Char('0'))});
+        fixture.Add(TestRecord{QStringLiteral("x%1.wav").arg(row, 2, 10, QLatin1Char('0'))});
     list.sortInfo.clear();
     QVERIFY(list.StartEdit(1, 0));
     QTest::keyClicks(fixture.Box(), u"zz"_s);

@@ -2,14 +2,13 @@
 
 #pragma once
 
-// A shown report list with the file list's first eight columns, rows made of file records, and a window that
-// records what the list reports to its owner. Sorting by a click and dragging headings stay off until a test
-// switches them on, as an owner must.
-#include "core/batch/source_probe.h"
+// A shown report list of eight columns, rows made of the test's own records under rules of its own, and a
+// window that records what the list reports to its owner. Sorting by a click and dragging headings stay off
+// until a test switches them on, as an owner must.
 #include "widgets/report_ctrl.h"
-#include "gui/filelist/file_row.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QEvent>
 #include <QHeaderView>
 #include <QStandardPaths>
@@ -21,15 +20,30 @@
 #include <utility>
 #include <vector>
 
-struct FileRow {
+// The record behind a row: its name, the number Size(MB) shows and sorts by, and whether the row is unreadable.
+struct TestRecord {
     QString name;
-    double sizeMB = 1.0;
-    std::uint32_t rate = 44100;
-    std::uint32_t channels = 2;
-    bool invalid = false;
+    double size = 1.0;
+    bool unreadable = false;
 };
 
-// Stands in for the main window: takes the list's events and keeps what they said.
+inline const QColor kUnreadableColor(255, 236, 179);
+
+// What the test's owner tells the list: Size(MB) sorts by the record's number, an unreadable record's row is
+// drawn in kUnreadableColor, Name is always shown, and the heading menu puts its separator before Last Modified.
+inline ReportOwnerRules TestRules()
+{
+    ReportOwnerRules rules;
+    rules.numericColumns = {3};
+    rules.sortNumber = [](quintptr record, int) { return reinterpret_cast<const TestRecord*>(record)->size; };
+    rules.isUnreadable = [](quintptr record) { return reinterpret_cast<const TestRecord*>(record)->unreadable; };
+    rules.unreadableColor = ReportRgb(kUnreadableColor.red(), kUnreadableColor.green(), kUnreadableColor.blue());
+    rules.alwaysShownColumns = 1;
+    rules.menuSeparatorBefore = 4;
+    return rules;
+}
+
+// Stands in for the list's owner: takes the list's events and keeps what they said.
 class ReportOwner : public QObject {
 public:
     std::vector<std::pair<int, int>> sorted;  // (column, ascending) per WM_REPORT_SORTED
@@ -64,7 +78,7 @@ public:
                                                         "Last Modified", "Duration", "Frequency", "Channel"};
         static const int kWidths[kColumns] = {150, 150, 65, 85, 120, 88, 96, 88};
         m_list.notifyWnd = &m_owner;
-        m_list.ownerRules = FileListRules();
+        m_list.ownerRules = TestRules();
         for (int column = 0; column < kColumns; ++column)
             m_list.InsertColumn(column, QString::fromLatin1(kHeadings[column]),
                                 column < 2 ? kReportAlignLeft : kReportAlignRight, kWidths[column]);
@@ -78,29 +92,22 @@ public:
     ReportOwner& Owner() { return m_owner; }
     bool Exposed() const { return m_bExposed; }
 
-    // Appends a row as the main window fills one: texts from the record, the record as the user value.
-    int Add(const FileRow& file)
+    // Appends a row as an owner fills one: texts from the record, the record as the user value.
+    int Add(const TestRecord& record)
     {
-        FileItemInfo& info = m_records.emplace_back();
-        info.m_bInvalid = file.invalid ? 1 : 0;
-        info.m_nType = kFileTypeWav;
-        info.m_dSizeMB = file.sizeMB;
-        info.m_nSampleRate = file.rate;
-        info.m_nChannels = file.channels;
-        const int row = m_list.InsertItem(m_list.CountItems(RS_ANY), file.name);
-        m_list.SetItemData(row, reinterpret_cast<quintptr>(&info));
+        const TestRecord& kept = m_records.emplace_back(record);
+        const int row = m_list.InsertItem(m_list.CountItems(RS_ANY), kept.name);
+        m_list.SetItemData(row, reinterpret_cast<quintptr>(&kept));
         m_list.SetItemText(row, 1, QStringLiteral("/music/"));
         m_list.SetItemText(row, 2, QStringLiteral("WAV"));
-        m_list.SetItemNumber(row, 3, file.sizeMB, 2);
-        m_list.SetItemText(row, 6, QStringLiteral("%1 Hz").arg(file.rate));
-        m_list.SetItemText(row, 7, QString::number(file.channels));
+        m_list.SetItemNumber(row, 3, kept.size, 2);
         return row;
     }
 
     void AddNames(const QStringList& names)
     {
         for (const QString& name : names)
-            Add(FileRow{name});
+            Add(TestRecord{name});
     }
 
     QStringList Column(int column)
@@ -140,7 +147,7 @@ public:
 
 private:
     ReportOwner m_owner;
-    std::deque<FileItemInfo> m_records;  // stable addresses for the user values
+    std::deque<TestRecord> m_records;  // stable addresses for the user values
     CReportCtrl m_list;
     bool m_bExposed = false;
 };

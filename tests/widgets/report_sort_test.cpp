@@ -99,7 +99,7 @@ void ReportSortTest::sortOrders_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("names");
-    // Sizes, rates and channels of the rows in sortOrders(); "𝄞" is beyond the BMP, "ｱ" just below its end.
+    // Sizes of the rows in sortOrders(); "𝄞" is beyond the BMP, "ｱ" just below its end.
     QTest::newRow("names byte-wise") << u"0+"_s << QStringList{u"B.wav"_s, u"_x.wav"_s, u"a.wav"_s,
                                                                u"Ä.wav"_s, u"ｱ.wav"_s,  u"𝄞.wav"_s};
     QTest::newRow("names descending") << u"0-"_s << QStringList{u"𝄞.wav"_s, u"ｱ.wav"_s,  u"Ä.wav"_s,
@@ -110,10 +110,6 @@ void ReportSortTest::sortOrders_data()
         << u"3+ 0-"_s << QStringList{u"𝄞.wav"_s, u"a.wav"_s, u"Ä.wav"_s, u"B.wav"_s, u"ｱ.wav"_s, u"_x.wav"_s};
     QTest::newRow("descending reverses the tie-breaker too")
         << u"3- 0+"_s << QStringList{u"_x.wav"_s, u"ｱ.wav"_s, u"B.wav"_s, u"Ä.wav"_s, u"a.wav"_s, u"𝄞.wav"_s};
-    QTest::newRow("frequency as a number")
-        << u"6+ 0+"_s << QStringList{u"a.wav"_s, u"_x.wav"_s, u"B.wav"_s, u"ｱ.wav"_s, u"𝄞.wav"_s, u"Ä.wav"_s};
-    QTest::newRow("channels as a number")
-        << u"7+ 0+"_s << QStringList{u"a.wav"_s, u"ｱ.wav"_s, u"B.wav"_s, u"_x.wav"_s, u"𝄞.wav"_s, u"Ä.wav"_s};
     QTest::newRow("equal texts fall to the next key")
         << u"1+ 0+"_s << QStringList{u"B.wav"_s, u"_x.wav"_s, u"a.wav"_s, u"Ä.wav"_s, u"ｱ.wav"_s, u"𝄞.wav"_s};
     QTest::newRow("unknown column compares equal")
@@ -126,10 +122,10 @@ void ReportSortTest::sortOrders()
     QFETCH(QStringList, names);
     ReportFixture fixture;
     CReportCtrl& list = fixture.List();
-    for (const FileRow& file :
-         {FileRow{u"a.wav"_s, 9.5, 8000, 1}, FileRow{u"ｱ.wav"_s, 10.25, 44100, 1}, FileRow{u"_x.wav"_s, 100, 22050, 2},
-          FileRow{u"𝄞.wav"_s, 0.5, 44100, 2}, FileRow{u"B.wav"_s, 10.25, 44100, 2}, FileRow{u"Ä.wav"_s, 9.5, 48000, 6}})
-        fixture.Add(file);
+    for (const TestRecord& record :
+         {TestRecord{u"a.wav"_s, 9.5}, TestRecord{u"ｱ.wav"_s, 10.25}, TestRecord{u"_x.wav"_s, 100},
+          TestRecord{u"𝄞.wav"_s, 0.5}, TestRecord{u"B.wav"_s, 10.25}, TestRecord{u"Ä.wav"_s, 9.5}})
+        fixture.Add(record);
     list.sortInfo = KeysFrom(keys);
     list.SortRows(0, list.CountItems(RS_ANY) - 1, true);
     QCOMPARE(fixture.Column(0), names);
@@ -162,9 +158,9 @@ void ReportSortTest::selectionFocusAndColoursTravelWithRows()
     ReportFixture fixture;
     QVERIFY(fixture.Exposed());
     CReportCtrl& list = fixture.List();
-    for (const FileRow& file :
-         {FileRow{u"c.wav"_s}, FileRow{u"a.wav"_s}, FileRow{u"d.wav"_s, 1, 0, 0, true}, FileRow{u"b.wav"_s}})
-        fixture.Add(file);
+    for (const TestRecord& record :
+         {TestRecord{u"c.wav"_s}, TestRecord{u"a.wav"_s}, TestRecord{u"d.wav"_s, 1, true}, TestRecord{u"b.wav"_s}})
+        fixture.Add(record);
     fixture.Click(0, 0);
     fixture.Click(2, 0, Qt::ControlModifier);
     list.SetSortable(true);
@@ -175,14 +171,14 @@ void ReportSortTest::selectionFocusAndColoursTravelWithRows()
     QCOMPARE(list.CountItems(RS_SELECTED), 2);
     QCOMPARE(list.FindNextItem(RS_SELECTED), 2);
     QCOMPARE(list.FindNextItem(RS_SELECTED | RS_FOCUSED), 3);
-    // The unreadable row stays pink; the others are banded with the sorted column tinted.
+    // The unreadable row keeps its colour; the others are banded with the sorted column tinted.
     for (int column = 0; column < ReportFixture::kColumns; ++column)
-        QCOMPARE(CellColor(list, 3, column, Qt::BackgroundRole), QColor(255, 225, 241));
+        QCOMPARE(CellColor(list, 3, column, Qt::BackgroundRole), kUnreadableColor);
     QCOMPARE(CellColor(list, 0, 0, Qt::BackgroundRole), QColor(241, 242, 247));
     QCOMPARE(CellColor(list, 1, 0, Qt::BackgroundRole), QColor(227, 230, 242));
     QCOMPARE(CellColor(list, 1, 1, Qt::BackgroundRole), QColor(244, 245, 252));
     // The user values moved with their rows.
-    QCOMPARE(reinterpret_cast<const FileItemInfo*>(list.GetItemData(3))->m_bInvalid, 1);
+    QVERIFY(reinterpret_cast<const TestRecord*>(list.GetItemData(3))->unreadable);
 }
 
 void ReportSortTest::sortIsPostedAndMarksTheListBusy()
