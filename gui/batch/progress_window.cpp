@@ -7,11 +7,14 @@
 #include "core/batch/log_format.h"
 #include "core/platform/tick.h"
 #include "core/settings/encoder_settings.h"
+
 #include "widgets/design_scale.h"
 #include "widgets/theme_colors.h"
+
+#include "gui/batch/log_model.h"
+#include "gui/batch/value_label.h"
 #include "gui/desktop/batch_notifier.h"
 
-#include <QAbstractTableModel>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -19,200 +22,22 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableView>
-#include <QToolTip>
 #include <QUrl>
 
 #include <array>
-#include <condition_variable>
-#include <deque>
 #include <memory>
 #include <mutex>
-
-// The log's lines. Appending one costs the same at line 30,000 as at line 10: the colours of a row are
-// worked out when it is drawn, from its level and the parity of its index.
-class CLogModel : public QAbstractTableModel {
-public:
-    struct Line {
-        QString strNumber;
-        QString strTime;
-        QString strText;
-        int nLevel;
-    };
-
-    // The rows' colours follow `owner`'s palette.
-    explicit CLogModel(QWidget* owner) : QAbstractTableModel(owner), m_pOwner(owner) {}
-
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
-    }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 4; }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        const Line& line = m_lines[static_cast<std::size_t>(index.row())];
-        switch (role) {
-        case Qt::DisplayRole:
-            return index.column() == 1 ? line.strNumber
-                : index.column() == 2  ? line.strTime
-                : index.column() == 3  ? line.strText
-                                       : QString();
-        case Qt::UserRole: return line.nLevel;
-        case Qt::TextAlignmentRole:
-            return index.column() == 1 || index.column() == 2 ? QVariant(Qt::AlignCenter) : QVariant();
-        case Qt::BackgroundRole: return Field(index.row());
-        case Qt::ForegroundRole: return TextOn(LevelColour(line.nLevel), Field(index.row()));
-        default: return {};
-        }
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation != Qt::Horizontal)
-            return {};
-        static constexpr const char* kTitles[] = {"", QT_TRANSLATE_NOOP("CConvProg", "#"),
-                                                  QT_TRANSLATE_NOOP("CConvProg", "Time"),
-                                                  QT_TRANSLATE_NOOP("CConvProg", "Description")};
-        if (role == Qt::DisplayRole)
-            return QCoreApplication::translate("CConvProg", kTitles[section]);
-        if (role == Qt::TextAlignmentRole && section == 3)
-            return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-        return {};
-    }
-
-    void Append(Line line)
-    {
-        const int row = rowCount();
-        beginInsertRows({}, row, row);
-        m_lines.push_back(std::move(line));
-        endInsertRows();
-    }
-
-    void Clear()
-    {
-        beginResetModel();
-        m_lines.clear();
-        endResetModel();
-    }
-
-private:
-    // Light-blue and white bands on a light theme; their like on a dark one.
-    QColor Field(int row) const
-    {
-        return FieldOn(row % 2 == 1 ? QColor(243, 245, 252) : QColor(Qt::white),
-                       m_pOwner->palette().color(QPalette::Base));
-    }
-
-    // The levels' own colours, and black for any other level, as drawn on the light bands.
-    static QColor LevelColour(int level)
-    {
-        switch (static_cast<std::int16_t>(level)) {
-        case kLogInfo: return {0, 0, 255};
-        case kLogWarning: return {153, 0, 0};
-        case kLogError: return {255, 0, 0};
-        default: return Qt::black;
-        }
-    }
-
-    const QWidget* m_pOwner;
-    std::deque<Line> m_lines;
-};
-
-// A value that a screen reader hears with the caption it sits beside and the group it sits in ("Current
-// Progress Done: 45.00%"), where the screen shows the value alone beside its caption.
-class CValueLabel : public QLabel {
-public:
-    CValueLabel(QString spokenCaption, const QString& value, QWidget* parent)
-        : QLabel(parent), m_strSpokenCaption(std::move(spokenCaption))
-    {
-        SetValue(value);
-    }
-
-    void SetValue(const QString& value)
-    {
-        setText(value);
-        setAccessibleName(QStringLiteral("%1 %2").arg(m_strSpokenCaption, value.trimmed()).trimmed());
-    }
-
-private:
-    const QString m_strSpokenCaption;
-};
 
 const QString CConvProg::kPlacementSection = QStringLiteral("Position");
 const QString CConvProg::kPlacementEntry = QStringLiteral("{104A7F6F-FFA3-4293-B808-9578D46FEC55}");
 
 namespace {
-
-// Window-side work that workers ask for without touching widgets themselves.
-const QEvent::Type kCaptionEvent = static_cast<QEvent::Type>(QEvent::User + 300);
-const QEvent::Type kFileLabelsEvent = static_cast<QEvent::Type>(QEvent::User + 301);
-const QEvent::Type kClockTimerEvent = static_cast<QEvent::Type>(QEvent::User + 302);
-const QEvent::Type kErrorBoxEvent = static_cast<QEvent::Type>(QEvent::User + 303);
-const QEvent::Type kStoppedNoticeEvent = static_cast<QEvent::Type>(QEvent::User + 304);
-
-struct TextEvent : QEvent {
-    TextEvent(QEvent::Type type, QString first, QString second = {}, int value = 0)
-        : QEvent(type), strFirst(std::move(first)), strSecond(std::move(second)), nValue(value)
-    {
-    }
-    QString strFirst;
-    QString strSecond;
-    int nValue;
-};
-
-// Lets a worker wait until its report has been shown. Qt deletes an event after delivery and deletes the
-// pending events of a receiver that goes away, so signalling from the destructor releases the worker in
-// every case.
-struct Delivery {
-    std::mutex mutex;
-    std::condition_variable signal;
-    bool bDone = false;
-};
-
-struct ProgressEvent : QEvent {
-    ProgressEvent(float file, float batch, std::shared_ptr<Delivery> delivery)
-        : QEvent(WM_CONVERT_PROGRESS), fFile(file), fBatch(batch), pDelivery(std::move(delivery))
-    {
-    }
-    ~ProgressEvent() override
-    {
-        if (!pDelivery)
-            return;
-        const std::lock_guard lock(pDelivery->mutex);
-        pDelivery->bDone = true;
-        pDelivery->signal.notify_all();
-    }
-    float fFile;
-    float fBatch;
-    std::shared_ptr<Delivery> pDelivery;
-};
-
-// Shows a log cell's full text as its tooltip when the column is too narrow for it.
-class CLogDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) override
-    {
-        if (event->type() != QEvent::ToolTip || !index.isValid())
-            return QStyledItemDelegate::helpEvent(event, view, option, index);
-        const QString text = index.data().toString();
-        if (!text.isEmpty() && sizeHint(option, index).width() > option.rect.width())
-            QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
-        else
-            QToolTip::hideText();
-        return true;
-    }
-};
 
 QLabel* AddLabel(QWidget* parent, const CDesignScale& scale, const QString& text, int x, int y, int width)
 {
@@ -407,7 +232,7 @@ void CConvProg::DeliverProgress(float filePercent, float batchPercent, bool sync
     }
     // The worker waits until the window has shown the values, but gives up once the batch has stopped:
     // a window that is cancelling is waiting for this very worker and handles no events meanwhile.
-    const auto delivery = std::make_shared<Delivery>();
+    const auto delivery = std::make_shared<ReportDelivery>();
     QCoreApplication::postEvent(this, new ProgressEvent(filePercent, batchPercent, delivery));
     std::unique_lock lock(delivery->mutex);
     while (!delivery->bDone && IsRunning())

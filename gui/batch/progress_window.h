@@ -3,7 +3,10 @@
 #pragma once
 
 #include "core/engine/batch_state.h"
+
 #include "widgets/resize_dlg.h"
+
+#include "gui/batch/progress_events.h"
 #include "gui/desktop/launcher_progress.h"
 #include "gui/desktop/sleep_inhibitor.h"
 
@@ -21,11 +24,6 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QTableView;
-
-// Event numbers of the reports that workers post to the progress window.
-inline constexpr QEvent::Type WM_CONVERT_PROGRESS = static_cast<QEvent::Type>(1124);
-inline constexpr QEvent::Type WM_CONVERT_LOG = static_cast<QEvent::Type>(1125);
-inline constexpr QEvent::Type WM_CONVERT_DONE = static_cast<QEvent::Type>(1129);
 
 // The modal window that runs one batch and shows its progress and log. Workers reach it only through
 // the batch-state interface, whose calls all become events handled on the window's thread.

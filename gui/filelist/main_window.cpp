@@ -2,17 +2,19 @@
 
 #include "gui/filelist/main_window.h"
 
+#include "core/engine/ring_buffer.h"
+#include "core/platform/message_box.h"
+#include "core/settings/encoder_settings.h"
+
+#include "widgets/menu_key.h"
+#include "widgets/report_ctrl.h"
+
 #include "gui/app/about_dialog.h"
 #include "gui/batch/progress_window.h"
-#include "core/engine/ring_buffer.h"
 #include "gui/filelist/file_row.h"
 #include "gui/filelist/list_state.h"
 #include "gui/filelist/status_pane.h"
-#include "core/platform/message_box.h"
-#include "core/settings/encoder_settings.h"
 #include "gui/settings/options_dialog.h"
-#include "widgets/menu_key.h"
-#include "widgets/report_ctrl.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -151,7 +153,12 @@ CNorvDlg::CNorvDlg(QWidget* parent)
 
     m_statusTimer.setSingleShot(true);
     connect(&m_statusTimer, &QTimer::timeout, this, &CNorvDlg::ShowListTotals);
-    connect(&m_takeRowsTimer, &QTimer::timeout, this, &CNorvDlg::AddLoadedRows);
+    connect(&m_loader, &CFileLoader::rowLoaded, this, &CNorvDlg::AddLoadedRow);
+    connect(&m_loader, &CFileLoader::sliceTaken, this,
+            [this](const QString& lastPath) { m_pLoadingDlg->SetTitle(tr("Reading  ") + lastPath); });
+    // A load that failed after a Cancel ends as cancelled, without the error box.
+    connect(&m_loader, &CFileLoader::loadEnded, this,
+            [this](bool bFailed) { EndLoad(bFailed && m_bLoading.load(std::memory_order_acquire) != 0); });
     m_layoutTimer.setSingleShot(true);
     connect(&m_layoutTimer, &QTimer::timeout, this, &CNorvDlg::RecalcLayout);
     m_noticeTimer.setSingleShot(true);

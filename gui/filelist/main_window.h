@@ -2,15 +2,18 @@
 
 #pragma once
 
-#include "gui/filelist/loading_dialog.h"
-#include "gui/filelist/row_status.h"
 #include "core/batch/source_probe.h"
+
 #include "widgets/resize_dlg.h"
 
-#include <QIcon>
-#include <QPointer>
+#include "gui/filelist/file_loader.h"
+#include "gui/filelist/loading_dialog.h"
+#include "gui/filelist/row_status.h"
+
 #include <QHash>
+#include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
@@ -23,7 +26,6 @@
 
 class CBatchState;
 class CConvProg;
-class CLoadJob;
 struct SkippedSource;
 struct LoadedRow;
 class CReportCtrl;
@@ -85,7 +87,7 @@ public:
     // window's events but not user input meanwhile; false when `nTimeoutMs` passed first.
     bool WaitForLoaderThread(int nTimeoutMs = 30000);
     // Whether a load runs in the window: from Add Files or a drop until its last row is in.
-    bool IsLoading() const { return m_pLoadJob != nullptr; }
+    bool IsLoading() const { return m_loader.IsLoading(); }
     // No sort is rewriting the list, no load runs or is ending after a Cancel, and no command is working on
     // the rows: the list's row changes are the user's.
     bool IsListFree() const;
@@ -144,9 +146,6 @@ private:
     // loader thread looks into the folders and reads the files; the window only adds the rows it hands over.
     void StartLoader(const QStringList& dropped);
     void BeginLoadingUi();
-    // Adds the rows the loader has handed over, for a few milliseconds at most, and ends the load after
-    // the last one.
-    void AddLoadedRows();
     // Adds the row unless its file is listed already, which the load counts instead.
     void AddLoadedRow(const LoadedRow& loaded);
     int SmallIconIndex(const QString& kind);
@@ -200,16 +199,12 @@ private:
     QHash<QString, int> m_iconIndexByKind;  // MIME type name, or status icon key, to its image in m_smallIcons
     QList<QIcon> m_headerIcons;  // none, ascending, descending
     QTimer m_statusTimer;
-    QTimer m_takeRowsTimer;  // runs while a load runs
     QTimer m_layoutTimer;  // one layout a second after the window was first placed
     QTimer m_noticeTimer;  // ends a notice in status pane 1, which then shows the selection again
     QPointer<CConvProg> m_pRunningBatch;  // the progress window while a convert command runs it
     bool m_bFirstMove = true;
     int m_bClosing = 0;  // set by the first close request
-    // The running load, from Add Files until it ends in the window; window thread only.
-    std::shared_ptr<CLoadJob> m_pLoadJob;
-    // The last loader thread, until it ends (it holds its load); window thread only.
-    std::weak_ptr<CLoadJob> m_pLastLoader;
+    CFileLoader m_loader;
 
     // 1 while a load runs in the window (and while the removal and selection commands work); cleared to end
     // it. Release stores, acquire loads.
