@@ -3,10 +3,11 @@
 #include "core/engine/conversion_task.h"
 
 #include "core/engine/batch_state.h"
+#include "core/engine/effects.h"
 #include "core/engine/pipeline.h"
 
-#include <QFile>
 #include <QCoreApplication>
+#include <QFile>
 
 int CConversionTask::Convert(CPipeline& pipeline)
 {
@@ -20,7 +21,7 @@ int CConversionTask::Convert(CPipeline& pipeline)
     if (CheckSource(pipeline, m_strSource, QIODevice::ReadOnly)) {
         try {
             m_pRing = &pipeline.EffectsRing();
-            platform::StartWorker(state.m_pEffectsThread, [this, &pipeline] { RunEffects(pipeline); });
+            platform::StartWorker(state.m_pEffectsThread, [this, &pipeline] { EffectsThreadProc(*this, pipeline); });
             if (m_nSourceType == kSourceTypeWav)
                 result = Decode(pipeline);
         } catch (...) {

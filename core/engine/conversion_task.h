@@ -24,6 +24,9 @@ public:
     // 1 when the source was decoded to its end or until a stop, 0 on failure (the pipeline has then failed).
     int Convert(CPipeline& pipeline);
 
+    // The stages: Decode in source_reader.cpp, RunEffects in effects.cpp, RunEncoder and EncodeMp3 in
+    // mp3_encoder.cpp; each file's header names its stage's thread entry and constants.
+
     // Reads m_strSource into the pipeline's reader ring until end of file or until the pipeline stops.
     // 1 when the file was opened, 0 when it could not be (after posting the error line).
     int Decode(CPipeline& pipeline);

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/engine/effects.h"
+
 #include "core/engine/batch_state.h"
 #include "core/engine/conversion_task.h"
+#include "core/engine/mp3_encoder.h"
 #include "core/engine/pipeline.h"
 #include "core/engine/stall_watch.h"
 #include "core/platform/tick.h"
 
-#include <QCoreApplication>
-
 #include <sox.h>
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -141,14 +144,19 @@ Chain BuildChain(const CConversionTask& task, CPipeline& pipeline)
     if (task.m_nTargetRate != task.m_nSourceRate)
         AddLibraryEffect(chain.get(), "rate", task.m_nTargetRate, &signal, &requested);
     if (!task.m_bFullQuality) {
-        AddLibraryEffect(chain.get(), "lowpass", 7000, &signal, &requested);
-        AddLibraryEffect(chain.get(), "highpass", 100, &signal, &requested);
+        AddLibraryEffect(chain.get(), "lowpass", kVoiceLowpassHz, &signal, &requested);
+        AddLibraryEffect(chain.get(), "highpass", kVoiceHighpassHz, &signal, &requested);
     }
     AddPipelineEnd(chain.get(), kOutputHandler, pipeline, &signal, &requested);
     return chain;
 }
 
 }  // namespace
+
+void EffectsThreadProc(CConversionTask& task, CPipeline& pipeline)
+{
+    task.RunEffects(pipeline);
+}
 
 int CConversionTask::RunEffects(CPipeline& pipeline)
 {
@@ -159,7 +167,8 @@ int CConversionTask::RunEffects(CPipeline& pipeline)
         if (m_nSourceChannels == 0 || m_nSourceChannels > sox_get_globals()->bufsiz)
             throw std::runtime_error("channels");
         const Chain chain = BuildChain(*this, pipeline);
-        platform::StartWorker(pipeline.State().m_pEncoderThread, [this, &pipeline] { RunEncoder(pipeline); });
+        platform::StartWorker(pipeline.State().m_pEncoderThread,
+                              [this, &pipeline] { EncoderThreadProc(*this, pipeline); });
         sox_flow_effects(chain.get(), nullptr, nullptr);
     } catch (...) {
         pipeline.Fail(QCoreApplication::translate("Conversion", "An error occurred while processing audio data"));

@@ -6,22 +6,23 @@
 #include "core/engine/conversion_task.h"
 #include "core/engine/pipeline.h"
 #include "core/engine/stall_watch.h"
-#include "lame_enc/lame_entries.h"
 #include "core/platform/native_path.h"
 #include "core/platform/shared_module.h"
 #include "core/platform/tick.h"
 #include "core/settings/encoder_settings.h"
 
-#include <QCoreApplication>
+#include "lame_enc/lame_entries.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -128,6 +129,11 @@ float CConversionTask::AudioSeconds(std::uint64_t samples) const
                               (static_cast<long double>(m_nTargetChannels) * m_nTargetRate));
 }
 
+void EncoderThreadProc(CConversionTask& task, CPipeline& pipeline)
+{
+    task.RunEncoder(pipeline);
+}
+
 void CConversionTask::RunEncoder(CPipeline& pipeline)
 {
     m_bEncoding.Set(true);
@@ -213,11 +219,10 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
             writeFailed(errno);
     };
     const auto currentPercents = [&] {
-        return std::pair{
-            Percent(state.m_nFileSamplesDone.load(std::memory_order_relaxed),
-                    state.m_nFileSamplesTotal.load(std::memory_order_relaxed)),
-            Percent(batch.m_nBatchSamplesDone.load(std::memory_order_relaxed),
-                    batch.m_nBatchSamplesTotal.load(std::memory_order_relaxed))};
+        return std::pair{Percent(state.m_nFileSamplesDone.load(std::memory_order_relaxed),
+                                 state.m_nFileSamplesTotal.load(std::memory_order_relaxed)),
+                         Percent(batch.m_nBatchSamplesDone.load(std::memory_order_relaxed),
+                                 batch.m_nBatchSamplesTotal.load(std::memory_order_relaxed))};
     };
 
     std::uint32_t lastReport = platform::TickCount();

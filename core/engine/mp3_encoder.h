@@ -6,6 +6,15 @@
 #include <optional>
 #include <string>
 
+// The encoder stage (CConversionTask::RunEncoder and EncodeMp3): the effects ring through the encoder module
+// into the MP3 file, tagged at the end.
+
+class CConversionTask;
+class CPipeline;
+
+// The encoder thread's body: runs the stage on `task` in `pipeline`.
+void EncoderThreadProc(CConversionTask& task, CPipeline& pipeline);
+
 // The encoder module's plain file name, looked for beside the executable and then on the system path.
 inline constexpr const char* kEncoderModuleName = "lame_enc.so";
 
