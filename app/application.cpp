@@ -2,13 +2,14 @@
 
 #include "app/application.h"
 
-#include "app/open_requests.h"
-#include "app/start_arguments.h"
 #include "gui/app/application_setup.h"
 #include "gui/app/quit_signals.h"
 #include "gui/app/single_instance.h"
 #include "gui/batch/progress_window.h"
 #include "gui/filelist/main_window.h"
+
+#include "app/open_requests.h"
+#include "app/start_arguments.h"
 
 #include <QApplication>
 #include <QSessionManager>

@@ -4,10 +4,15 @@
 // (the largest gap between 5 ms timer ticks), the whole load beside a bare sf_open/sf_close loop over the
 // same files, and the final sort and colouring; then the commands on every row: Select all with its
 // selection text, Remove of every other row, Remove all.
-#include "gui/filelist/main_window.h"
 #include "core/platform/native_path.h"
-#include "tests/support/wav_fixture.h"
+
 #include "widgets/report_ctrl.h"
+
+#include "gui/filelist/main_window.h"
+
+#include "tests/support/wav_fixture.h"
+
+#include <sndfile.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,8 +20,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <sndfile.h>
 
 #include <cstdio>
 

@@ -5,12 +5,13 @@
 #include "core/engine/batch_state.h"
 #include "core/engine/source_reader.h"
 #include "core/platform/native_path.h"
+
 #include "tests/support/recording_batch_state.h"
 #include "tests/support/wav_fixture.h"
 
-#include <QTemporaryDir>
-
 #include <sndfile.h>
+
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <cmath>

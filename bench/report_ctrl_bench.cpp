@@ -4,14 +4,14 @@
 // a numeric column, laying out the row colours, painting, fitting columns to every row, and the heap it takes
 // per row.
 #include "core/batch/source_probe.h"
+
 #include "widgets/report_ctrl.h"
+
 #include "gui/filelist/file_row.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +19,8 @@
 #include <functional>
 #include <random>
 #include <vector>
+
+#include <malloc.h>
 
 namespace {
 

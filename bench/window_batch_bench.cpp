@@ -4,12 +4,14 @@
 // and with its automatic number of files at once, beside quorbel-convert with its default on the same files:
 // the batch times, the time per file at the batch's start and end, and each window run's peak memory. Each
 // window run is a process of its own (this program again, with --window), so that its peak is its own.
-#include "gui/app/application_setup.h"
-#include "gui/batch/progress_window.h"
-#include "tests/support/probed_task.h"
 #include "core/engine/ring_buffer.h"
 #include "core/platform/cpu_count.h"
 #include "core/settings/encoder_settings.h"
+
+#include "gui/app/application_setup.h"
+#include "gui/batch/progress_window.h"
+
+#include "tests/support/probed_task.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/wav_fixture.h"
 
@@ -23,12 +25,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstring>
 #include <numeric>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 

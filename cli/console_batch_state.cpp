@@ -5,9 +5,9 @@
 #include "core/batch/log_format.h"
 #include "core/platform/tick.h"
 
-#include <unistd.h>
-
 #include <algorithm>
+
+#include <unistd.h>
 
 CConsoleBatchState::CConsoleBatchState(bool quiet)
     : m_bQuiet(quiet), m_bProgressLine(!quiet && ::isatty(STDOUT_FILENO) == 1)

@@ -3,14 +3,15 @@
 // quorbel-convert: converts WAV files to MP3 through the same batch driver as the windows.
 #include "core/batch/batch_driver.h"
 #include "core/batch/task_builder.h"
-#include "cli/console_batch_state.h"
+#include "core/engine/stall_watch.h"
 #include "core/platform/allocator.h"
 #include "core/platform/cpu_count.h"
 #include "core/platform/folder_path.h"
-#include "core/engine/stall_watch.h"
 #include "core/platform/tick.h"
 #include "core/settings/encoder_settings.h"
 #include "core/version.h"
+
+#include "cli/console_batch_state.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

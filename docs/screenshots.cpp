@@ -3,14 +3,17 @@
 // Takes the README's pictures of the windows with their own grab, on the offscreen platform, from a
 // throwaway home folder so that the user's settings and profile are never touched. The application and
 // its main window are set up as the program sets them up, so the pictures show what a user gets.
+#include "core/settings/encoder_settings.h"
+
+#include "widgets/report_ctrl.h"
+
 #include "gui/app/application_setup.h"
 #include "gui/batch/progress_window.h"
 #include "gui/filelist/file_row.h"
 #include "gui/filelist/main_window.h"
-#include "core/settings/encoder_settings.h"
 #include "gui/settings/options_dialog.h"
+
 #include "tests/support/wav_fixture.h"
-#include "widgets/report_ctrl.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,10 +21,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 

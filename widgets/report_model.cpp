@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "widgets/report_model.h"
+
 #include "widgets/theme_colors.h"
 
 #include <QColor>
@@ -160,7 +161,9 @@ void CReportModel::InsertRow(int row, const QString& text, quintptr userValue)
     auto entry =
         std::make_unique<ReportRow>(ReportRow{RowData{userValue, std::vector<ReportColor>(columns, kReportDefaultColor),
                                                       std::vector<ReportColor>(columns, kReportDefaultColor)},
-                                              std::vector<QString>(columns), std::vector<int>(columns, -1), {}});
+                                              std::vector<QString>(columns),
+                                              std::vector<int>(columns, -1),
+                                              {}});
     if (columns > 0)
         entry->texts[0] = text;
     beginInsertRows({}, row, row);

@@ -3,10 +3,10 @@
 #include "widgets/report_tip.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QRect>
-#include <QCoreApplication>
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include <QtEndian>
 
-
 namespace {
 
 constexpr int kRecordBytes = 8;

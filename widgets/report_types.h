@@ -134,4 +134,3 @@ private:
     const std::int32_t* m_pCell;  // the list's (edit row, edit column) pair
     CReportCtrl* m_pList;
 };
-

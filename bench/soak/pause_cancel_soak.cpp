@@ -14,15 +14,16 @@
 #include "core/batch/task_builder.h"
 #include "core/engine/mp3_encoder.h"
 #include "core/settings/encoder_settings.h"
+
 #include "tests/support/mp3_probe.h"
 #include "tests/support/recording_batch_state.h"
 #include "tests/support/wav_fixture.h"
 
+#include <sndfile.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <sndfile.h>
 
 #include <algorithm>
 #include <chrono>

@@ -6,24 +6,24 @@
 #include "core/batch/log_format.h"
 #include "core/batch/ordered_log.h"
 #include "core/batch/source_tags.h"
-#include "core/platform/folder_path.h"
 #include "core/engine/stall_watch.h"
+#include "core/platform/folder_path.h"
 #include "core/platform/native_path.h"
 #include "core/platform/tick.h"
 #include "core/settings/encoder_settings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 

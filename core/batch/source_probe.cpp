@@ -4,9 +4,9 @@
 
 #include "core/platform/native_path.h"
 
-#include <QCoreApplication>
-
 #include <sndfile.h>
+
+#include <QCoreApplication>
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -11,8 +11,8 @@
 
 #include <sndfile.h>
 
-#include <QFileInfo>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -117,8 +117,7 @@ int CConversionTask::Decode(CPipeline& pipeline)
     // it was listed with, or its header promises, converts with a warning.
     const auto openedFrames = static_cast<std::uint64_t>(std::max<sf_count_t>(info.frames, 0));
     pipeline.TakeSource(openedFrames, static_cast<std::uint64_t>(std::max<qint64>(QFileInfo(m_strSource).size(), 0)));
-    const std::uint64_t promisedFrames =
-        std::max({openedFrames, m_nSourceFrames, PromisedFrames(file.get(), info)});
+    const std::uint64_t promisedFrames = std::max({openedFrames, m_nSourceFrames, PromisedFrames(file.get(), info)});
     std::uint64_t framesRead = 0;
 
     const bool floatSource = IsFloatSubtype(info.format);

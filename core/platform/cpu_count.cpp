@@ -2,10 +2,10 @@
 
 #include "core/platform/cpu_count.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <thread>
+
+#include <sched.h>
 
 namespace platform {
 

@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <set>
 #include <string>

@@ -2,10 +2,10 @@
 
 #include "core/platform/shared_module.h"
 
-#include <dlfcn.h>
-
 #include <filesystem>
 #include <system_error>
+
+#include <dlfcn.h>
 
 namespace platform {
 

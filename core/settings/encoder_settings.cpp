@@ -8,10 +8,10 @@
 #include "core/platform/known_folders.h"
 #include "core/platform/message_box.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 
 EncoderSettings g_encoderSettings;
 QString g_strConfigDir;

@@ -2,10 +2,11 @@
 
 #include "gui/app/application_setup.h"
 
-#include "gui/app/application_id.h"
-#include "gui/app/translations.h"
 #include "core/platform/allocator.h"
 #include "core/version.h"
+
+#include "gui/app/application_id.h"
+#include "gui/app/translations.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -3,6 +3,7 @@
 #include "gui/batch/log_model.h"
 
 #include "core/engine/batch_state.h"
+
 #include "widgets/theme_colors.h"
 
 #include <QAbstractItemView>

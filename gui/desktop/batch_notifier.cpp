@@ -4,8 +4,8 @@
 
 #include "gui/app/application_id.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
@@ -64,8 +64,7 @@ void CBatchNotifier::Notify(const QString& text, const QString& outputFolder, co
 
 CBatchNotifier::CBatchNotifier(QString text, QString outputFolder, QString body)
     : QObject(QCoreApplication::instance()), m_strText(std::move(text)), m_strBody(std::move(body)),
-      m_strOutputFolder(std::move(outputFolder)),
-      m_bus(QDBusConnection::sessionBus())
+      m_strOutputFolder(std::move(outputFolder)), m_bus(QDBusConnection::sessionBus())
 {
 }
 

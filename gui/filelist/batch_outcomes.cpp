@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/engine/batch_state.h"
+
+#include "widgets/report_ctrl.h"
+
 #include "gui/filelist/file_row.h"
 #include "gui/filelist/main_window.h"
 #include "gui/filelist/problem_files_box.h"
-#include "core/engine/batch_state.h"
-#include "widgets/report_ctrl.h"
 
 #include <QHash>
 

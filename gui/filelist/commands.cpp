@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gui/batch/progress_window.h"
 #include "core/batch/task_builder.h"
 #include "core/platform/folder_path.h"
-#include "gui/filelist/file_row.h"
-#include "gui/filelist/main_window.h"
 #include "core/settings/encoder_settings.h"
+
 #include "widgets/report_ctrl.h"
 
+#include "gui/batch/progress_window.h"
+#include "gui/filelist/file_row.h"
+#include "gui/filelist/main_window.h"
+
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -15,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QUrl>
 

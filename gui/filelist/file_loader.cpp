@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "gui/filelist/file_loader.h"
+
 #include "core/platform/folder_path.h"
 #include "core/platform/worker_thread.h"
 
@@ -170,9 +171,7 @@ void LoadFiles(CLoadJob& job)
 
 }  // namespace
 
-
-CFileLoader::CFileLoader(QObject* parent)
-    : QObject(parent)
+CFileLoader::CFileLoader(QObject* parent) : QObject(parent)
 {
     connect(&m_takeRowsTimer, &QTimer::timeout, this, &CFileLoader::TakeRows);
 }

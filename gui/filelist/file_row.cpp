@@ -4,10 +4,10 @@
 
 #include "widgets/report_ctrl.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QCoreApplication>
 
 const std::array<FileListColumn, kFileListColumnCount> kFileListColumns{{
     {QT_TRANSLATE_NOOP("FileList", "Name"), kReportAlignLeft, 150},

@@ -2,9 +2,10 @@
 
 #include "gui/filelist/list_state.h"
 
-#include "gui/filelist/file_row.h"
 #include "widgets/app_profile.h"
 #include "widgets/report_ctrl.h"
+
+#include "gui/filelist/file_row.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

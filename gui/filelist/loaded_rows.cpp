@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "widgets/report_ctrl.h"
+
 #include "gui/filelist/file_row.h"
 #include "gui/filelist/main_window.h"
 #include "gui/filelist/problem_files_box.h"
 #include "gui/filelist/status_pane.h"
-#include "widgets/report_ctrl.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFileIconProvider>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QUrl>

@@ -2,8 +2,8 @@
 
 #include "gui/filelist/row_status.h"
 
-#include <QFileInfo>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 RowStatus StatusOfResult(const FileResult& result)
 {

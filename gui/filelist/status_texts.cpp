@@ -2,10 +2,11 @@
 
 #include "gui/filelist/status_texts.h"
 
+#include "widgets/report_ctrl.h"
+
 #include "gui/filelist/file_row.h"
 #include "gui/filelist/main_window.h"
 #include "gui/filelist/status_pane.h"
-#include "widgets/report_ctrl.h"
 
 #include <QCoreApplication>
 

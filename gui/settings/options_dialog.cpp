@@ -3,8 +3,8 @@
 #include "gui/settings/options_dialog.h"
 
 #include "core/engine/mp3_encoder.h"
-
 #include "core/settings/encoder_settings.h"
+
 #include "widgets/folder_dialog.h"
 
 #include <QAbstractItemView>

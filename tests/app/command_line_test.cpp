@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/support/run_tool.h"
 #include "core/version.h"
+
+#include "tests/support/run_tool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/application.h"
-#include "app/start_arguments.h"
-#include "tests/support/main_window_fixture.h"
-#include "tests/support/wav_fixture.h"
-#include "tests/support/window_test_main.h"
 #include "widgets/report_ctrl.h"
+
 #include "gui/app/single_instance.h"
 #include "gui/filelist/loading_dialog.h"
 #include "gui/filelist/main_window.h"
+
+#include "app/application.h"
+#include "app/start_arguments.h"
+
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/wav_fixture.h"
+#include "tests/support/window_test_main.h"
 
 #include <QDialog>
 #include <QDir>

@@ -2,16 +2,20 @@
 
 // The program asked to end while it converts (SIGTERM, as at logout or shutdown), with its window built as
 // the program builds it.
-#include "app/application.h"
 #include "core/settings/encoder_settings.h"
-#include "tests/support/mp3_probe.h"
-#include "tests/support/wav_fixture.h"
-#include "tests/support/window_test_main.h"
+
 #include "widgets/report_ctrl.h"
+
 #include "gui/app/single_instance.h"
 #include "gui/batch/progress_window.h"
 #include "gui/filelist/file_row.h"
 #include "gui/filelist/main_window.h"
+
+#include "app/application.h"
+
+#include "tests/support/mp3_probe.h"
+#include "tests/support/wav_fixture.h"
+#include "tests/support/window_test_main.h"
 
 #include <QFile>
 #include <QSettings>

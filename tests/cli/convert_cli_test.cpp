@@ -4,20 +4,20 @@
 #include "tests/support/run_tool.h"
 #include "tests/support/wav_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QDirIterator>
-#include <QtEndian>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 

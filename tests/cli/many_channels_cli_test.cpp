@@ -4,10 +4,10 @@
 #include "tests/support/run_tool.h"
 #include "tests/support/wav_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 

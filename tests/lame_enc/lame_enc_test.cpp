@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "lame_enc/lame_entries.h"
+
 #include "tests/support/mp3_probe.h"
 
-#include <QString>
-
-#include <dlfcn.h>
 #include <gtest/gtest.h>
+
+#include <QString>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +20,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <dlfcn.h>
 
 namespace {
 

@@ -3,12 +3,13 @@
 #include "tests/support/mp3_probe.h"
 
 #include "core/platform/native_path.h"
+
 #include "tests/support/run_tool.h"
+
+#include <sndfile.h>
 
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <sndfile.h>
 
 #include <cmath>
 

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "core/settings/encoder_settings.h"
+
+#include "gui/batch/progress_window.h"
+
 #include "tests/support/probed_task.h"
 #include "tests/support/wav_fixture.h"
-#include "gui/batch/progress_window.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>

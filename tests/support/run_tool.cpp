@@ -9,11 +9,11 @@
 
 #include <cerrno>
 #include <csignal>
+#include <vector>
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <vector>
 
 ToolResult RunTool(const QString& program, const QStringList& arguments, std::chrono::milliseconds bound,
                    const std::function<bool()>& interruptWhen, int interruptSignal)

@@ -2,9 +2,9 @@
 
 #include "tests/support/private_home.h"
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 // Every test program runs with a home and configuration folders of its own, so that no test reads or
 // writes the real user's files.

@@ -1,21 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/core/batch/batch_fixture.h"
 #include "core/engine/stall_watch.h"
-#include "lame_enc/lame_enc.h"
 #include "core/platform/shared_module.h"
+
+#include "lame_enc/lame_enc.h"
+
+#include "tests/core/batch/batch_fixture.h"
 #include "tests/support/mp3_probe.h"
 
 #include <QFile>
 #include <QRegularExpression>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -384,10 +386,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Error opening encoding stream (77)", "", false},
                     FailureCase{"chunk_refused", "lame_enc_failing.so", "encode", "beEncodeChunk() failed (77)", "",
                                 false},
-                    FailureCase{"flush_refused", "lame_enc_failing.so", "deinit", "beExitStream failed (77)", "",
-                                true},
-                    FailureCase{"tag_not_written", "lame_enc_failing.so", "tag", "Output file write error", "",
-                                true}),
+                    FailureCase{"flush_refused", "lame_enc_failing.so", "deinit", "beExitStream failed (77)", "", true},
+                    FailureCase{"tag_not_written", "lame_enc_failing.so", "tag", "Output file write error", "", true}),
     [](const testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
 
 struct ThreadFailureCase {

@@ -6,14 +6,15 @@
 #include "core/batch/task_builder.h"
 #include "core/engine/mp3_encoder.h"
 #include "core/settings/encoder_settings.h"
+
 #include "tests/support/probed_task.h"
 #include "tests/support/recording_batch_state.h"
 #include "tests/support/wav_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>

@@ -7,15 +7,15 @@
 // record its last stream was opened with, for tests of what the encoder stage asks for.
 #include "lame_enc/lame_enc.h"
 
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 

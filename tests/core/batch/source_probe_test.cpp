@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/batch/source_probe.h"
+
 #include "tests/support/wav_fixture.h"
+
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cerrno>
+
 #include <dlfcn.h>
 
 namespace {

@@ -2,19 +2,20 @@
 
 #include "core/batch/source_tags.h"
 #include "core/platform/native_path.h"
+
 #include "tests/core/batch/batch_fixture.h"
 #include "tests/support/mp3_probe.h"
 #include "tests/support/run_tool.h"
-
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QMap>
 
 #include <taglib/commentsframe.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
 #include <taglib/textidentificationframe.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
 
 #include <utility>
 

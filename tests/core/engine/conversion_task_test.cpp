@@ -3,6 +3,7 @@
 #include "core/engine/batch_state.h"
 #include "core/engine/conversion_task.h"
 #include "core/engine/mp3_encoder.h"
+
 #include "tests/support/recording_batch_state.h"
 
 #include <gtest/gtest.h>

@@ -3,13 +3,14 @@
 #include "core/engine/batch_state.h"
 #include "core/engine/conversion_task.h"
 #include "core/settings/encoder_settings.h"
+
 #include "tests/support/mp3_probe.h"
 #include "tests/support/recording_batch_state.h"
 #include "tests/support/wav_fixture.h"
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>

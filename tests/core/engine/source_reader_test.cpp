@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/engine/batch_state.h"
 #include "core/engine/source_reader.h"
 
-#include "core/engine/batch_state.h"
 #include "tests/support/recording_batch_state.h"
 #include "tests/support/ring_drain.h"
 #include "tests/support/wav_fixture.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include <sndfile.h>
 
-#include <gtest/gtest.h>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <thread>
 

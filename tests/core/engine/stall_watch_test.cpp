@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/engine/batch_state.h"
 #include "core/engine/stall_watch.h"
 
-#include "core/engine/batch_state.h"
 #include "tests/support/recording_batch_state.h"
 
 #include <gtest/gtest.h>

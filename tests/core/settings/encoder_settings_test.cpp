@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/platform/message_box.h"
 #include "core/settings/encoder_settings.h"
 
-#include "core/platform/message_box.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <iterator>

@@ -2,10 +2,10 @@
 
 // Arbitrary bytes as the contents of an INI file: every name found in it and the settings' own names
 // read, one value written, saved and loaded again; and the settings loaded from the same bytes.
-#include "tests/fuzz/fuzz_support.h"
-
 #include "core/platform/ini_file.h"
 #include "core/settings/encoder_settings.h"
+
+#include "tests/fuzz/fuzz_support.h"
 
 #include <QFile>
 

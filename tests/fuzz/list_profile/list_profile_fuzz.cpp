@@ -7,14 +7,15 @@
 // Input: restore mode (int8), clicked column (int8), the lengths of "Column" and of "SortEx" (uint16
 // little-endian each, 0xFFFF: not stored), then their bytes, then the placement's bytes (not stored when
 // none are left).
-#include "tests/fuzz/fuzz_support.h"
-
-#include "gui/filelist/file_row.h"
-#include "gui/filelist/list_state.h"
 #include "widgets/app_profile.h"
 #include "widgets/report_ctrl.h"
 #include "widgets/resize_dlg.h"
+
 #include "gui/app/application_setup.h"
+#include "gui/filelist/file_row.h"
+#include "gui/filelist/list_state.h"
+
+#include "tests/fuzz/fuzz_support.h"
 
 #include <QApplication>
 #include <QHeaderView>

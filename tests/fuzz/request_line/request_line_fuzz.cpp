@@ -2,9 +2,9 @@
 
 // Arbitrary bytes as what a later start writes to the running instance's socket, cut into lines as the
 // instance reads them: only a local file or the activation may come of a line, and nothing may crash.
-#include "tests/fuzz/fuzz_support.h"
-
 #include "gui/app/single_instance.h"
+
+#include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -2,15 +2,16 @@
 
 // Arbitrary bytes as a .wav file added to the list: probed and shown as the list shows a row, turned into
 // a conversion task when the row is valid, and decoded into the reader ring while the ring is drained.
-#include "tests/fuzz/fuzz_support.h"
-
 #include "core/batch/source_probe.h"
 #include "core/batch/task_builder.h"
 #include "core/engine/batch_state.h"
 #include "core/engine/source_reader.h"
+#include "core/settings/encoder_settings.h"
+
 #include "gui/filelist/file_row.h"
 #include "gui/filelist/status_texts.h"
-#include "core/settings/encoder_settings.h"
+
+#include "tests/fuzz/fuzz_support.h"
 #include "tests/support/recording_batch_state.h"
 
 #include <atomic>

@@ -3,9 +3,9 @@
 // Arbitrary bytes as a WAV file whose tags are copied into an MP3: RIFF INFO, an embedded ID3 chunk and
 // whatever else the bytes hold go through our chunk walk and TagLib. The MP3 comes out as it was, or with
 // one ID3v2.4 tag before its own unchanged bytes.
-#include "tests/fuzz/fuzz_support.h"
-
 #include "core/batch/source_tags.h"
+
+#include "tests/fuzz/fuzz_support.h"
 
 #include <QFile>
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "widgets/hyperlink.h"
+
 #include "gui/app/about_dialog.h"
+
 #include "tests/support/modal_answer.h"
 #include "tests/support/window_test_main.h"
-#include "widgets/hyperlink.h"
 
 #include <QCloseEvent>
 #include <QLabel>

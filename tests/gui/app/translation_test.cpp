@@ -3,13 +3,14 @@
 // The windows in the desktop's language: ctest runs this program once for each shipped language (and
 // English), with LANGUAGE set as a desktop session sets it; the program's own setup must pick it up.
 
+#include "gui/batch/progress_window.h"
+#include "gui/filelist/file_row.h"
+#include "gui/settings/options_dialog.h"
+
 #include "tests/support/cut_off_texts.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/window_test_main.h"
-#include "gui/filelist/file_row.h"
-#include "gui/batch/progress_window.h"
-#include "gui/settings/options_dialog.h"
 
 #include <QMessageBox>
 #include <QPushButton>

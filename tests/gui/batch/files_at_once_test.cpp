@@ -2,17 +2,20 @@
 
 // The main window converting two files at once, as a user drives it: F3, then the progress window's
 // buttons.
+#include "core/settings/encoder_settings.h"
+
+#include "widgets/report_ctrl.h"
+
 #include "gui/batch/progress_window.h"
 #include "gui/filelist/file_row.h"
 #include "gui/filelist/main_window.h"
-#include "core/settings/encoder_settings.h"
+
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/mp3_probe.h"
 #include "tests/support/progress_window_view.h"
 #include "tests/support/wav_fixture.h"
 #include "tests/support/window_test_main.h"
-#include "widgets/report_ctrl.h"
 
 #include <QAbstractItemView>
 #include <QListWidget>

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/batch/log_format.h"
-#include "gui/batch/progress_window.h"
 #include "core/engine/mp3_encoder.h"
 #include "core/settings/encoder_settings.h"
+
+#include "gui/batch/progress_window.h"
+
 #include "tests/support/dark_desktop.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/mp3_probe.h"
@@ -22,8 +24,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -247,7 +249,8 @@ private slots:
     {
         QTest::addColumn<bool>("unwritableOutput");
         QTest::addColumn<QString>("summary");
-        QTest::newRow("second source gone") << false << QStringLiteral("1 converted, 1 failed, 1 not started, 0 skipped");
+        QTest::newRow("second source gone")
+            << false << QStringLiteral("1 converted, 1 failed, 1 not started, 0 skipped");
         QTest::newRow("output folder cannot be created")
             << true << QStringLiteral("0 converted, 1 failed, 2 not started, 0 skipped");
     }

@@ -2,15 +2,17 @@
 
 #include "core/batch/log_format.h"
 #include "core/settings/encoder_settings.h"
-#include "tests/support/modal_answer.h"
-#include "tests/support/progress_window_fixture.h"
-#include "tests/support/wav_fixture.h"
-#include "tests/gui/desktop/private_bus.h"
-#include "tests/gui/desktop/stand_in_services.h"
+
 #include "gui/app/application_setup.h"
 #include "gui/batch/progress_window.h"
 #include "gui/desktop/batch_notifier.h"
 #include "gui/desktop/sleep_inhibitor.h"
+
+#include "tests/gui/desktop/private_bus.h"
+#include "tests/gui/desktop/stand_in_services.h"
+#include "tests/support/modal_answer.h"
+#include "tests/support/progress_window_fixture.h"
+#include "tests/support/wav_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -151,9 +153,9 @@ private slots:
         QCOMPARE(calls.front().strSummary, expected);
         QCOMPARE(calls.front().strAppIcon, QStringLiteral("quorbel"));  // the desktop entry's icon
         // A batch that did not convert everything gives its counts, as its log's summary line does.
-        QCOMPARE(calls.front().strBody, end == BatchEnd::Finished
-                                            ? QString()
-                                            : QStringLiteral("1 converted, 1 failed, 1 not started, 0 skipped"));
+        QCOMPARE(calls.front().strBody,
+                 end == BatchEnd::Finished ? QString()
+                                           : QStringLiteral("1 converted, 1 failed, 1 not started, 0 skipped"));
         QCOMPARE(calls.front().actions, (QStringList{QStringLiteral("open-folder"), QStringLiteral("Open Folder")}));
         m_services->InvokeAction(CNotificationServer::kFirstId, QStringLiteral("open-folder"));
         QTRY_COMPARE_WITH_TIMEOUT(m_openedUrls, QList<QUrl>{QUrl::fromLocalFile(g_encoderSettings.DesDir)},

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gui/settings/options_dialog.h"
 #include "core/settings/encoder_settings.h"
+
+#include "gui/settings/options_dialog.h"
+
 #include "tests/support/modal_answer.h"
 #include "tests/support/window_test_main.h"
 
