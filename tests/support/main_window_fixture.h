@@ -2,11 +2,16 @@
 
 #pragma once
 
-#include "gui/app/application_setup.h"
-#include "gui/filelist/main_window.h"
 #include "core/settings/encoder_settings.h"
-#include "tests/support/wav_fixture.h"
+
 #include "widgets/report_ctrl.h"
+
+#include "gui/app/application_setup.h"
+#include "gui/batch/progress_window.h"
+#include "gui/filelist/file_row.h"
+#include "gui/filelist/main_window.h"
+
+#include "tests/support/wav_fixture.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -16,9 +21,11 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 // The main window as the program builds it, in a fresh profile, with WAV files written by the test and
 // added as a user adds them. Nothing here switches on behaviour the window is responsible for.
@@ -38,13 +45,31 @@ public:
     {
         m_dlg.reset();
         m_dir.reset();
+        m_bRecording = false;
+        m_batches = {};
     }
+
+    // What the convert commands handed over since RecordBatches.
+    struct RecordedBatches {
+        int count = 0;
+        std::vector<CConversionTask> tasks;  // of the last batch
+        std::uint64_t samplesTotal = 0;  // of the last batch
+    };
+    // From now on, also in a reopened window, a convert command's batch is recorded instead of run.
+    void RecordBatches()
+    {
+        m_bRecording = true;
+        RecordInto(*m_dlg);
+    }
+    const RecordedBatches& Batches() const { return m_batches; }
 
     // Builds and shows the window as a start of the program does, the previous one gone.
     void OpenWindow()
     {
         m_dlg.reset();
         m_dlg = CreateMainWindow();
+        if (m_bRecording)
+            RecordInto(*m_dlg);
         m_dlg->show();
         QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
     }
@@ -69,6 +94,17 @@ public:
         for (int file = 0; file < count; ++file) {
             paths << Path(QStringLiteral("%1%2.wav").arg(prefix).arg(file));
             WriteToneFile(paths.back(), 8000, {{440, 0.5}}, file + 1.0);
+        }
+        return paths;
+    }
+
+    // Files of a tenth of a second at 8 kHz, at the given paths under the test's folder.
+    QStringList WriteWavs(const QStringList& names) const
+    {
+        QStringList paths;
+        for (const QString& name : names) {
+            paths << Path(name);
+            WriteToneFile(paths.back(), 8000, {{440, 0.5}}, 0.1);
         }
         return paths;
     }
@@ -101,6 +137,13 @@ public:
         QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers, centre);
     }
 
+    // A left click on the row's Path cell, with `modifiers` held.
+    void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        const QRect cell = m_dlg->List()->visualRect(m_dlg->List()->model()->index(row, kColPath));
+        QTest::mouseClick(m_dlg->List()->viewport(), Qt::LeftButton, modifiers, cell.center());
+    }
+
     QStringList ColumnTexts(int column) const
     {
         QStringList texts;
@@ -113,8 +156,19 @@ public:
     CReportCtrl& List() const { return *m_dlg->List(); }
 
 private:
+    void RecordInto(CNorvDlg& window)
+    {
+        window.runBatch = [this](CConvProg& progress) {
+            ++m_batches.count;
+            m_batches.tasks = progress.m_tasks;
+            m_batches.samplesTotal = progress.m_nBatchSamplesTotal;
+        };
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<CNorvDlg> m_dlg;
+    bool m_bRecording = false;
+    RecordedBatches m_batches;
 };
 
 // Stands in for a stalled network mount: the loader's read of the file named `name` blocks until the test

@@ -6,6 +6,9 @@
 
 #include <sndfile.h>
 
+#include <QFile>
+#include <QtEndian>
+
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -33,7 +36,45 @@ void Write(const QString& path, int format, int channels, int rate, const std::v
         throw std::runtime_error("a sound file was written short");
 }
 
+constexpr qint64 kWavHeaderBytes = 44;
+constexpr qint64 kChunkHeaderBytes = 8;
+
+template <typename Value>
+void AppendLittleEndian(QByteArray& bytes, Value value)
+{
+    char le[sizeof(Value)];
+    qToLittleEndian(value, le);
+    bytes.append(le, sizeof(Value));
+}
+
 }  // namespace
+
+void WriteSparseWav(const QString& path, int rate, int channels, qint64 frames, qint64 fileBytes)
+{
+    const qint64 dataBytes = frames * channels * 2;
+    const qint64 junkBytes = fileBytes > 0 ? fileBytes - kWavHeaderBytes - dataBytes - kChunkHeaderBytes : -1;
+    QByteArray header("RIFF");
+    AppendLittleEndian(header, static_cast<quint32>((fileBytes > 0 ? fileBytes : kWavHeaderBytes + dataBytes) - 8));
+    header.append("WAVEfmt ");
+    AppendLittleEndian(header, quint32{16});
+    AppendLittleEndian(header, quint16{1});
+    AppendLittleEndian(header, static_cast<quint16>(channels));
+    AppendLittleEndian(header, static_cast<quint32>(rate));
+    AppendLittleEndian(header, static_cast<quint32>(rate * channels * 2));
+    AppendLittleEndian(header, static_cast<quint16>(channels * 2));
+    AppendLittleEndian(header, quint16{16});
+    if (junkBytes >= 0) {
+        header.append("JUNK");
+        AppendLittleEndian(header, static_cast<quint32>(junkBytes));
+        header.append(junkBytes, '\0');
+    }
+    header.append("data");
+    AppendLittleEndian(header, static_cast<quint32>(dataBytes));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size() ||
+        !file.resize(header.size() + dataBytes))
+        throw std::runtime_error("cannot write a sparse WAV file: " + path.toStdString());
+}
 
 void WriteSoundFile(const QString& path, int format, int channels, int rate, const std::vector<int>& samples)
 {

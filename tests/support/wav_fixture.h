@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <vector>
 
@@ -18,3 +19,8 @@ struct Tone {
 
 // A 16-bit WAV file with one sine tone per channel.
 void WriteToneFile(const QString& path, int rate, const std::vector<Tone>& channels, double seconds);
+
+// A 16-bit PCM WAV file whose samples are a hole in the file, so that a four-minute file costs nothing to
+// write; for tests that read headers only. With `fileBytes` above the natural size, a JUNK chunk before the
+// data pads it to that size.
+void WriteSparseWav(const QString& path, int rate, int channels, qint64 frames, qint64 fileBytes = 0);

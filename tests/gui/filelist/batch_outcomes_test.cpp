@@ -3,18 +3,21 @@
 // What a batch run from the main window makes of every listed file, as the user sees it afterwards: each
 // row's Status, the log's skipped, warning and summary lines, and the files on disk, with the batch stopping
 // at a failure and going on past it.
+#include "core/settings/encoder_settings.h"
+
+#include "widgets/report_ctrl.h"
+
 #include "gui/batch/progress_window.h"
 #include "gui/filelist/file_row.h"
 #include "gui/filelist/main_window.h"
 #include "gui/filelist/problem_files_box.h"
-#include "core/settings/encoder_settings.h"
+
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/mp3_probe.h"
 #include "tests/support/progress_window_view.h"
 #include "tests/support/wav_fixture.h"
 #include "tests/support/window_test_main.h"
-#include "widgets/report_ctrl.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -54,9 +57,13 @@ private slots:
         const QString cutHeader =
             u"Skipped: not a sound file libsndfile can read (Error in WAV/W64/RF64 file. Malformed 'fmt ' chunk.)"_s;
         QTest::newRow("stop at the failure")
-            << false
-            << QStringList{u"Converted: a_good.mp3"_s, gone, empty, notAudio, cutHeader, u"Not started"_s,
-                           u"Not started"_s}
+            << false << QStringList{u"Converted: a_good.mp3"_s,
+                                    gone,
+                                    empty,
+                                    notAudio,
+                                    cutHeader,
+                                    u"Not started"_s,
+                                    u"Not started"_s}
             << u"1 converted, 1 failed, 2 not started, 3 skipped"_s << QStringList{u"a_good.mp3"_s};
         QTest::newRow("go on past it")
             << true
@@ -175,7 +182,8 @@ private slots:
         QTest::keyClick(&m_fx.List(), Qt::Key_F3);
 
         QTRY_COMPARE(heading, u"None of these files can be converted:"_s);
-        QCOMPARE(lines, m_fx.Path(u"junk.wav"_s) + u": not a sound file libsndfile can read (Format not recognised.)"_s);
+        QCOMPARE(lines,
+                 m_fx.Path(u"junk.wav"_s) + u": not a sound file libsndfile can read (Format not recognised.)"_s);
         QCOMPARE(batches, 0);
     }
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gui/filelist/loading_dialog.h"
-#include "tests/support/window_test_main.h"
 #include "widgets/report_types.h"
+
+#include "gui/filelist/loading_dialog.h"
+
+#include "tests/support/window_test_main.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

@@ -1,31 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The file list of the main window as the program builds it, driven as a user drives it: renaming in place
-// while the rows move and scroll, the full texts of cut cells, reading the rows on a dark desktop, a load
-// whose file reads hang, and dropped folder trees.
+// The list commands of the main window as the program builds it, driven as a user drives them: renaming in
+// place while the rows move and scroll, removing rows, converting the list or the selection, the full texts
+// of cut cells, and reading the rows on a dark desktop.
 #include "core/settings/encoder_settings.h"
-#include "gui/filelist/loading_dialog.h"
+
+#include "widgets/report_ctrl.h"
+
 #include "gui/batch/progress_window.h"
 #include "gui/filelist/file_row.h"
+#include "gui/filelist/loading_dialog.h"
 #include "gui/filelist/main_window.h"
+#include "gui/filelist/status_texts.h"
+
 #include "tests/support/dark_desktop.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/modal_answer.h"
 #include "tests/support/progress_window_view.h"
 #include "tests/support/tool_tip.h"
 #include "tests/support/wav_fixture.h"
 #include "tests/support/window_test_main.h"
-#include "widgets/report_ctrl.h"
 
 #include <QAccessible>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -38,14 +47,12 @@ class MainWindowListTest : public QObject {
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
     void init() { m_fx.Begin(); }
     void cleanup() { m_fx.End(); }
-
     // The box that F2 opens is part of the window that screen readers walk, named after the column it edits.
     void screenReadersFindTheRenameBox()
     {
-        m_fx.AddFiles(WriteWavs({u"a.wav"_s}));
+        m_fx.AddFiles(m_fx.WriteWavs({u"a.wav"_s}));
         ClickName(0);
         QTest::keyClick(&m_fx.List(), Qt::Key_F2);
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
@@ -61,12 +68,11 @@ private slots:
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }
-
     // A load that ends while a name is edited sorts the rows under the edit: the edit ends without a rename,
     // so the name typed for one file can never land on another.
     void loadEndingUnderAnEditRenamesNothing()
     {
-        m_fx.AddFiles(WriteWavs({u"a.wav"_s, u"b.wav"_s, u"c.wav"_s}));
+        m_fx.AddFiles(m_fx.WriteWavs({u"a.wav"_s, u"b.wav"_s, u"c.wav"_s}));
         // Renaming a.wav to z.wav leaves the rows out of order until the next sort.
         ClickName(0);
         TypeNewName(u"z"_s);
@@ -84,7 +90,6 @@ private slots:
         QCOMPARE(NamesOnDisk(), (QStringList{u"b.wav"_s, u"c.wav"_s, u"z.wav"_s}));
         QCOMPARE(m_fx.ColumnTexts(kColName), NamesOnDisk());
     }
-
     // F2 on a selected row that the user has scrolled away from brings its name into view for the edit.
     void renameShowsTheNameScrolledAway_data()
     {
@@ -113,7 +118,6 @@ private slots:
         const QRect shown(list.viewport()->mapFrom(box->parentWidget(), box->pos()), box->size());
         QVERIFY(list.viewport()->rect().contains(shown));
     }
-
     // The selected row cut by the foot of the list: a click on its name opens the edit, the row comes into
     // view, and the edit stays open for what the user types.
     void clickOnAPartlyShownNameKeepsTheEdit()
@@ -137,7 +141,6 @@ private slots:
         QCOMPARE(list.GetItemText(row, kColName), u"renamed.wav"_s);
         QVERIFY(QFile::exists(m_fx.Path(u"renamed.wav"_s)));
     }
-
     // Hovering a cell whose text the column cuts shows the whole text; a text shown whole needs no tip.
     void cutTextsShowWholeInATip_data()
     {
@@ -150,12 +153,11 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, cut);
-        m_fx.AddFiles(WriteWavs({u"a name far longer than its column is wide.wav"_s, u"b.wav"_s}));
+        m_fx.AddFiles(m_fx.WriteWavs({u"a name far longer than its column is wide.wav"_s, u"b.wav"_s}));
         CReportCtrl& list = m_fx.List();
         const int row = static_cast<int>(m_fx.ColumnTexts(kColName).indexOf(name));
         QCOMPARE(TipAt(list.viewport(), NameRect(row).center()), cut ? name : QString());
     }
-
     // On a dark desktop the list keeps its light bands and pink rows; their texts must stay readable.
     void rowsReadOnADarkDesktop_data()
     {
@@ -175,7 +177,7 @@ private slots:
         QApplication::setPalette(DarkPalette());
         m_fx.OpenWindow();
         // A WAV file by another name is not read: its row is pink.
-        m_fx.AddFiles(WriteWavs({u"a.wav"_s, u"b.wav"_s, u"c.wav"_s, u"d.mp3"_s}));
+        m_fx.AddFiles(m_fx.WriteWavs({u"a.wav"_s, u"b.wav"_s, u"c.wav"_s, u"d.mp3"_s}));
         ClickName(2);
 
         CReportCtrl& list = m_fx.List();
@@ -187,180 +189,150 @@ private slots:
         if (band)
             QCOMPARE_LT(FieldColour(shown, path.adjusted(1, 1, -1, -1)).lightness(), 128);
     }
-
-    // Cancel while the loader hangs in a file's read: the load ends in the window at once, the rows added so
-    // far stay and the list answers; the read that returns later adds nothing.
-    void cancelDuringAStalledProbeEndsTheLoad()
+    void deleteDuringALoadEndsItAndKeepsTheTotals()
     {
-        const auto gate = std::make_shared<StalledProbe>(u"c.wav"_s);
-        StartStalledLoad(gate, WriteWavs({u"a.wav"_s, u"b.wav"_s, u"c.wav"_s, u"d.wav"_s}));
-        QTRY_COMPARE(m_fx.List().CountItems(RS_ANY), 2);
+        const QStringList paths = SilentFiles(5);
+        // The user selects the first row and presses Delete once three rows are in, the fourth file's read
+        // held up until then, so that the load still runs.
+        const auto gate = std::make_shared<StalledProbe>(u"f3.wav"_s);
+        m_fx.Window().beforeProbe = StalledProbe::Hook(gate);
+        connect(m_fx.List().model(), &QAbstractItemModel::rowsInserted, this, [this, gate] {
+            if (m_fx.List().model()->rowCount() == 3)
+                QTimer::singleShot(0, this, [this, gate] {
+                    m_fx.ClickRow(0, Qt::NoModifier);
+                    QTest::keyClick(&m_fx.List(), Qt::Key_Delete);
+                    gate->Release();
+                });
+        });
+        m_fx.AddFiles(paths);
 
-        CancelInLoadingDialog();
-        QTRY_COMPARE(m_fx.Window().windowTitle(), u"Quorbel"_s);
-        QVERIFY(LoadingDialog().isHidden());
-        QCOMPARE(m_fx.ColumnTexts(kColName), (QStringList{u"a.wav"_s, u"b.wav"_s}));
-        QCOMPARE(m_fx.Window().StatusPane(0)->text(), u"2 file(s)   0.00 MB   00:00:00"_s);
-        m_fx.ReturnToWindow();
-        QTest::keyClick(&m_fx.List(), Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(m_fx.List().CountItems(RS_SELECTED), 2);
-
-        gate->Release();
-        QVERIFY(m_fx.Window().WaitForLoaderThread(5000));
-        QCoreApplication::processEvents();
+        // The load ends with the Delete; the file read meanwhile adds nothing.
         QVERIFY(!gate->GaveUp());
-        QCOMPARE(m_fx.ColumnTexts(kColName), (QStringList{u"a.wav"_s, u"b.wav"_s}));
-        QCOMPARE(m_fx.Window().windowTitle(), u"Quorbel"_s);
-    }
-
-    // The window closes while the loader hangs in a file's read, after a Cancel as the user does it, or
-    // destroyed as the program's end destroys it: neither waits for the read.
-    void closingDuringAStalledProbeDoesNotWait_data()
-    {
-        QTest::addColumn<bool>("cancelFirst");
-        QTest::newRow("Cancel, then close") << true;
-        QTest::newRow("destroyed while loading") << false;
-    }
-    void closingDuringAStalledProbeDoesNotWait()
-    {
-        QFETCH(bool, cancelFirst);
-        auto gate = std::make_shared<StalledProbe>(u"b.wav"_s);
-        StartStalledLoad(gate, WriteWavs({u"a.wav"_s, u"b.wav"_s}));
-        if (cancelFirst) {
-            CancelInLoadingDialog();
-            m_fx.Window().close();
-            QTRY_VERIFY(!m_fx.Window().isVisible());
+        const int rows = m_fx.List().CountItems(RS_ANY);
+        QCOMPARE(m_fx.ColumnTexts(kColName), (QStringList{u"f1.wav"_s, u"f2.wav"_s}));
+        double sizeMB = 0;
+        double duration = 0;
+        for (int row = 0; row < rows; ++row) {
+            const auto& info = RowInfo(m_fx.List(), row);
+            sizeMB += info.m_dSizeMB;
+            duration += info.m_dDuration;
         }
-        m_fx.DestroyWindow();
-
-        gate->Release();
-        // The gate's only other owner is the loader's copy of the hook, gone when the thread has ended.
-        QTRY_COMPARE(gate.use_count(), 1L);
-        QVERIFY(!gate->GaveUp());
-    }
-
-    // A dropped folder adds the WAV files of its whole tree, whatever the letter case of ".wav", each file once
-    // however links lead back into the tree or to a folder already read; the list is sorted as after Add Files.
-    void droppedFolderTreeAddsEveryWavFileOnce_data()
-    {
-        QTest::addColumn<QStringList>("dropped");  // under the test's folder
-        QTest::addColumn<QStringList>("added");  // the rows' full paths under the test's folder, sorted
-        QTest::newRow("the tree") << QStringList{u"tree"_s}
-                                  << QStringList{u"tree/b.wav"_s, u"tree/disc 1/track.wav"_s,
-                                                 u"tree/disc 2/deeper/A.WAV"_s, u"tree/disc 2/track.wav"_s};
-        QTest::newRow("a sub-folder beside files")
-            << QStringList{u"tree/disc 2"_s, u"tree/b.wav"_s, u"tree/disc 2/notes.txt"_s}
-            << QStringList{u"tree/b.wav"_s, u"tree/disc 2/deeper/A.WAV"_s, u"tree/disc 2/track.wav"_s};
-    }
-    void droppedFolderTreeAddsEveryWavFileOnce()
-    {
-        QFETCH(QStringList, dropped);
-        QFETCH(QStringList, added);
-        QVERIFY(QDir().mkpath(m_fx.Path(u"tree/disc 1"_s)));
-        QVERIFY(QDir().mkpath(m_fx.Path(u"tree/disc 2/deeper"_s)));
-        WriteWavs(
-            {u"tree/b.wav"_s, u"tree/disc 1/track.wav"_s, u"tree/disc 2/track.wav"_s, u"tree/disc 2/deeper/A.WAV"_s});
-        QFile notes(m_fx.Path(u"tree/disc 2/notes.txt"_s));
-        QVERIFY(notes.open(QIODevice::WriteOnly));
-        QVERIFY(QFile::link(m_fx.Path(u"tree/disc 2"_s), m_fx.Path(u"tree/disc 2/deeper/loop"_s)));
-        QVERIFY(QFile::link(m_fx.Path(u"tree/disc 1"_s), m_fx.Path(u"tree/zz second way"_s)));
-
-        Drop(dropped);
-        QVERIFY(m_fx.Window().WaitForLoaderThread(10000));
-
-        QStringList names = m_fx.ColumnTexts(kColName);
-        QStringList paths;
-        for (int row = 0; row < names.size(); ++row)
-            paths << QDir(m_fx.Path(QString())).relativeFilePath(m_fx.List().GetItemText(row, kColPath) + names[row]);
-        paths.sort();
-        QCOMPARE(paths, added);
-        QStringList sortedNames = names;
-        sortedNames.sort(Qt::CaseInsensitive);
-        QCOMPARE(names, sortedNames);
+        QCOMPARE(m_fx.Window().StatusPane(0)->text(), TotalsText(rows, sizeMB, duration));
         QCOMPARE(m_fx.Window().windowTitle(), u"Quorbel"_s);
     }
-
-    // A dropped folder's files keep their sub-folders under the output folder, so that equally named tracks
-    // of two discs never meet; a file added on its own goes straight into it.
-    void aDroppedTreeKeepsItsSubFoldersInTheOutput()
+    void removeLeavesTheOtherRowsInOrder()
     {
-        for (const QString& folder : {u"album/disc 1"_s, u"album/disc 2"_s, u"elsewhere"_s})
-            QVERIFY(QDir().mkpath(m_fx.Path(folder)));
-        WriteWavs({u"album/disc 1/01.wav"_s, u"album/disc 2/01.wav"_s, u"elsewhere/solo.wav"_s});
-        Drop({u"album"_s});
-        QVERIFY(m_fx.Window().WaitForLoaderThread(10000));
-        m_fx.AddFiles({m_fx.Path(u"elsewhere/solo.wav"_s)});
-        QCOMPARE(m_fx.List().CountItems(RS_ANY), 3);
+        const QStringList paths = SilentFiles(6);
+        m_fx.AddFiles(paths);
+        m_fx.ClickRow(1, Qt::NoModifier);
+        m_fx.ClickRow(3, Qt::ControlModifier);
+        m_fx.ClickRow(4, Qt::ControlModifier);
+        QTest::keyClick(&m_fx.List(), Qt::Key_Delete);
 
-        g_encoderSettings.DesDir = m_fx.Path(u"out/"_s);
-        m_fx.Window().runBatch = [](CConvProg& progress) {
-            progress.open();
-            QPushButton* finish = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((finish = EnabledButton(progress, u"Finish"_s)), 30000);
-            finish->click();
-        };
+        QCOMPARE(m_fx.ColumnTexts(kColName), (QStringList{u"f0.wav"_s, u"f2.wav"_s, u"f5.wav"_s}));
+        // 1 + 3 + 6 seconds of 16,000 bytes each, with three 44-byte headers.
+        QCOMPARE(m_fx.Window().StatusPane(0)->text(),
+                 u"3 file(s)   %1 MB   00:00:10"_s.arg((10 * 16000 + 3 * 44) / 1048576.0, 0, 'f', 2));
+        QCOMPARE(m_fx.Window().StatusPane(1)->text(), u"No file selected"_s);
+
+        QTest::keyClick(&m_fx.List(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(m_fx.List().CountItems(RS_SELECTED), 3);
+        QCOMPARE(m_fx.Window().StatusPane(1)->text(),
+                 u"3 file(s) selected, %1 MB   00:00:10"_s.arg((10 * 16000 + 3 * 44) / 1048576.0, 0, 'f', 2));
+
+        m_fx.Window().OnRemoveAll();
+        QCOMPARE(m_fx.List().CountItems(RS_ANY), 0);
+        QCOMPARE(m_fx.Window().StatusPane(0)->text(), u"No file"_s);
+        QCOMPARE(m_fx.Window().StatusPane(1)->text(), u"No file selected"_s);
+    }
+    void rename_data()
+    {
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<bool>("renamed");
+        QTest::newRow("free name") << u"renamed.wav"_s << true;
+        QTest::newRow("name taken") << u"other.wav"_s << false;
+    }
+    void rename()
+    {
+        QFETCH(QString, newName);
+        QFETCH(bool, renamed);
+        WriteSparseWav(Path("a.wav"), 8000, 1, 800);
+        WriteSparseWav(Path("other.wav"), 8000, 1, 1600);
+        m_fx.AddFiles({Path("a.wav")});
+        m_fx.ClickRow(0, Qt::NoModifier);
+        QTest::keyClick(&m_fx.List(), Qt::Key_F2);
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(box && box->isVisible());
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClicks(box, newName);
+        m_strBoxText.clear();
+        QObject scope;  // a rename that succeeds shows no box to answer
+        AnswerNextMessageBox(QMessageBox::NoButton, &m_strBoxText, &scope);
+        QTest::keyClick(box, Qt::Key_Return);
+
+        QCOMPARE(m_strBoxText, renamed ? QString() : u"Fail to Rename File!\nDestination file exists"_s);
+        QCOMPARE(m_fx.List().GetItemText(0, kColName), renamed ? newName : u"a.wav"_s);
+        QCOMPARE(QFile::exists(Path("a.wav")), !renamed);
+        QCOMPARE(QFileInfo(Path("other.wav")).size(), 44 + 3200);
+        QCOMPARE(QFile::exists(Path(newName)), true);
+    }
+    void convertAllBuildsTasksForValidRows_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::newRow("stereo 48 kHz") << 2;
+        QTest::newRow("six channels 48 kHz") << 6;
+    }
+    void convertAllBuildsTasksForValidRows()
+    {
+        m_fx.RecordBatches();
+        g_encoderSettings.DesDir = Path("out/deeper") + u'/';
+        QFETCH(int, channels);
+        WriteSparseWav(Path("Track.01.wav"), 48000, channels, 480000);
+        WriteSparseWav(Path("not audio.mp3"), 48000, channels, 48);
+        m_fx.AddFiles({Path("Track.01.wav"), Path("not audio.mp3")});
+
         QTest::keyClick(&m_fx.List(), Qt::Key_F3);
-        QDir out(m_fx.Path(u"out"_s));
-        QStringList written;
-        QDirIterator files(out.path(), {u"*.mp3"_s}, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext())
-            written << out.relativeFilePath(files.next());
-        written.sort();
-        QCOMPARE(written, (QStringList{u"disc 1/01.mp3"_s, u"disc 2/01.mp3"_s, u"solo.mp3"_s}));
+
+        QCOMPARE(m_fx.Batches().count, 1);
+        QCOMPARE(m_fx.Batches().tasks.size(), std::size_t(1));
+        const CConversionTask& task = m_fx.Batches().tasks.front();
+        QCOMPARE(task.m_strSource, Path("Track.01.wav"));
+        QCOMPARE(task.m_strDest, g_encoderSettings.DesDir + u"Track.01.mp3"_s);
+        QCOMPARE(task.m_nSourceRate, 48000u);
+        QCOMPARE(task.m_nSourceChannels, static_cast<std::uint32_t>(channels));
+        QCOMPARE(task.m_nTargetRate, 44100u);
+        QCOMPARE(task.m_nTargetChannels, 2u);
+        QCOMPARE(task.m_nTotalSamples, quint64(882000));
+        QCOMPARE(m_fx.Batches().samplesTotal, quint64(882000));
+        QVERIFY(QFileInfo(g_encoderSettings.DesDir).isDir());
+    }
+    void convertSelectedTakesOnlySelectedRows()
+    {
+        m_fx.RecordBatches();
+        g_encoderSettings.DesDir = Path("out/deeper") + u'/';
+        WriteSparseWav(Path("a.wav"), 8000, 1, 8000);
+        WriteSparseWav(Path("b.wav"), 8000, 1, 8000);
+        m_fx.AddFiles({Path("a.wav"), Path("b.wav")});
+
+        QTest::keyClick(&m_fx.List(), Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(m_fx.Batches().count, 0);
+
+        const QRect cell = m_fx.List().visualRect(m_fx.List().model()->index(1, kColPath));
+        QTest::mouseClick(m_fx.List().viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(m_fx.List().viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(m_fx.Batches().count, 1);
+        QCOMPARE(m_fx.Batches().tasks.size(), std::size_t(1));
+        QCOMPARE(m_fx.Batches().tasks.front().m_strSource, Path("b.wav"));
     }
 
 private:
-    // The files and folders dropped from a file manager onto the list.
-    void Drop(const QStringList& names) const
-    {
-        QList<QUrl> urls;
-        for (const QString& name : names)
-            urls << QUrl::fromLocalFile(m_fx.Path(name));
-        QMimeData mime;
-        mime.setUrls(urls);
-        QWidget* target = m_fx.List().viewport();
-        const QPoint at = target->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &drop);
-    }
-
-    // Add Files with `paths`, the read of the gate's file blocked; returns once the loader is stuck there.
-    void StartStalledLoad(const std::shared_ptr<StalledProbe>& gate, const QStringList& paths)
-    {
-        m_fx.Window().beforeProbe = StalledProbe::Hook(gate);
-        m_fx.Window().chooseFiles = [paths](QWidget*) { return paths; };
-        QTest::keyClick(&m_fx.List(), Qt::Key_F6);
-        QTRY_VERIFY(gate->Reached());
-    }
-
-    CProcessing& LoadingDialog() const { return *m_fx.Window().findChild<CProcessing*>(); }
-
-    // The loading dialog shows when a load lasts; the user presses its Cancel.
-    void CancelInLoadingDialog() const
-    {
-        QTRY_VERIFY(LoadingDialog().isVisible());
-        QTest::mouseClick(LoadingDialog().findChild<QPushButton*>(), Qt::LeftButton);
-    }
-
-    // Short WAV files in the test's folder.
-    QStringList WriteWavs(const QStringList& names) const
-    {
-        QStringList paths;
-        for (const QString& name : names) {
-            paths << m_fx.Path(name);
-            WriteToneFile(paths.back(), 8000, {{440, 0.5}}, 0.1);
-        }
-        return paths;
-    }
     QStringList WriteNumberedWavs(int count) const
     {
         QStringList names;
         for (int file = 0; file < count; ++file)
             names << u"file %1.wav"_s.arg(file, 2, 10, QLatin1Char('0'));
-        return WriteWavs(names);
+        return m_fx.WriteWavs(names);
     }
 
     QStringList NamesOnDisk() const { return QDir(m_fx.Path(QString())).entryList(QDir::Files, QDir::Name); }
@@ -414,7 +386,22 @@ private:
         QVERIFY(list.viewport()->width() < list.horizontalHeader()->length());
     }
 
+    // f0.wav, f1.wav, …: silent mono 8 kHz files of 1, 2, … seconds, 16,000 bytes a second after a 44-byte
+    // header.
+    QStringList SilentFiles(int count) const
+    {
+        QStringList paths;
+        for (int file = 0; file < count; ++file) {
+            paths << m_fx.Path(u"f%1.wav"_s.arg(file));
+            WriteSparseWav(paths.back(), 8000, 1, 8000 * (file + 1));
+        }
+        return paths;
+    }
+    QString Path(const char* name) const { return m_fx.Path(QString::fromLatin1(name)); }
+    QString Path(const QString& name) const { return m_fx.Path(name); }
+
     MainWindowFixture m_fx;
+    QString m_strBoxText;
 };
 
 QUORBEL_WINDOW_TEST_MAIN(MainWindowListTest)

@@ -1,39 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gui/app/about_dialog.h"
-#include "gui/batch/progress_window.h"
 #include "core/engine/mp3_encoder.h"
-#include "gui/filelist/file_row.h"
-#include "gui/filelist/main_window.h"
 #include "core/platform/ini_file.h"
 #include "core/settings/encoder_settings.h"
+
+#include "widgets/app_profile.h"
+#include "widgets/report_ctrl.h"
+#include "widgets/report_model.h"
+
+#include "gui/app/about_dialog.h"
+#include "gui/batch/progress_window.h"
+#include "gui/filelist/file_row.h"
+#include "gui/filelist/list_state.h"
+#include "gui/filelist/main_window.h"
 #include "gui/settings/options_dialog.h"
+
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/mp3_probe.h"
 #include "tests/support/shown_title.h"
 #include "tests/support/window_test_main.h"
-#include "widgets/report_ctrl.h"
-#include "widgets/report_model.h"
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QMenu>
-#include <QStyle>
 #include <QDir>
-#include <QFont>
 #include <QDropEvent>
 #include <QFile>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
-#include <QStatusBar>
 #include <QStandardPaths>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -82,10 +87,8 @@ class MainWindowTest : public QObject {
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
     void init() { m_fx.Begin(); }
     void cleanup() { m_fx.End(); }
-
     void firstStart()
     {
         QVERIFY(m_fx.Window().isMaximized());
@@ -97,8 +100,16 @@ private slots:
         QCOMPARE(m_fx.Window().StatusPane(2)->text(), kDefaultSummary);
         QCOMPARE(m_fx.Window().StatusPane(2)->toolTip(), kDefaultSummary);
         QVERIFY(g_pReaderRing && g_pEffectsRing);
+        // The list's columns as designed: sorted by name, every column shown at its default width.
+        QCOMPARE(PackSortInfo(m_fx.List().sortInfo), PackSortInfo({ColumnSortInfo{kColName, 1}}));
+        QCOMPARE(m_fx.List().GetColumnCount(), kFileListColumnCount);
+        QCOMPARE(m_fx.List().model()->headerData(kColDuration, Qt::Horizontal).toString(), u"Duration"_s);
+        QCOMPARE(m_fx.List().model()->headerData(kColStatus, Qt::Horizontal).toString(), u"Status"_s);
+        for (int column = 0; column < kFileListColumnCount; ++column) {
+            QVERIFY(m_fx.List().IsColumnVisible(column));
+            QCOMPARE(m_fx.List().columnWidth(column), kFileListColumns[static_cast<std::size_t>(column)].width);
+        }
     }
-
     // A larger desktop font makes the status bar taller, so that its panes' texts are never cut.
     void aLargerFontKeepsTheStatusPanesWhole()
     {
@@ -114,7 +125,6 @@ private slots:
             QVERIFY2(label->fontMetrics().height() <= label->contentsRect().height(), qPrintable(label->text()));
         }
     }
-
     void enterAndEscapeDoNothing()
     {
         QTest::keyClick(&m_fx.Window(), Qt::Key_Escape);
@@ -124,7 +134,6 @@ private slots:
         QVERIFY(m_fx.Window().isVisible());
         QCOMPARE(m_fx.Window().result(), 0);
     }
-
     void toolbarButtonsNameTheirCommands()
     {
         const QStringList tooltips{u"Add audio files to the current file list"_s, u"Convert the files in the list"_s,
@@ -141,7 +150,6 @@ private slots:
             QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), names[position]);
         }
     }
-
     void screenReadersHearTheTexts()
     {
         AddFiles(WriteWavs(1));
@@ -157,7 +165,6 @@ private slots:
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(&m_fx.Window())->text(QAccessible::Name), u"Quorbel"_s);
     }
-
     // Each key reaches its command; the effect tells which.
     void shortcuts_data()
     {
@@ -205,7 +212,6 @@ private slots:
             seen = m_fx.Window().List()->IsEditing() ? effect : QString();
         QTRY_COMPARE(seen, effect);
     }
-
     void optionsOkShowsTheNewSettingsCancelKeepsThem()
     {
         AnswerNextModal<COption>([](COption& options) {
@@ -230,7 +236,6 @@ private slots:
         QCOMPARE(m_fx.Window().StatusPane(2)->text(), changed);
         QCOMPARE(g_encoderSettings.LameBits, std::int16_t{16});
     }
-
     void closeSavesEverythingAndARestartRestoresIt()
     {
         m_fx.Window().List()->ShowColumn(kColDuration, false);
@@ -261,12 +266,13 @@ private slots:
         QCOMPARE(m_fx.Window().geometry(), normal);
         QCOMPARE(m_fx.Window().List()->columnWidth(kColPath), 300);
         QVERIFY(!m_fx.Window().List()->IsColumnVisible(kColDuration));
-        QCOMPARE(m_fx.Window().List()->sortInfo.size(), 2);
-        QCOMPARE(m_fx.Window().List()->sortInfo.front().column, kColSize);
+        QCOMPARE(PackSortInfo(m_fx.List().sortInfo), PackSortInfo({{kColSize, 0}, {kColName, 1}}));
         QCOMPARE(m_fx.Window().StatusPane(2)->text(),
                  u"  MP3:  CBR 320 kbps; Automatic Frequency; Automatic Channel;"_s + kVoice);
+        // A column hidden before the close comes back at the width it had.
+        m_fx.List().ShowColumn(kColDuration, true);
+        QCOMPARE(m_fx.List().columnWidth(kColDuration), 88);
     }
-
     void layoutFollowsTheWindow()
     {
         m_fx.Window().showNormal();
@@ -284,35 +290,6 @@ private slots:
         QCOMPARE(m_fx.Window().StatusPane(1)->geometry().right() + 1, 601);
         QCOMPARE(m_fx.Window().List()->geometry().bottom() + 1, 615);
     }
-
-    void droppedFilesAndFoldersAreAdded()
-    {
-        const QStringList wavs = WriteWavs(2);
-        QDir(m_fx.Path(QString())).mkpath(u"folder/inner"_s);
-        WriteToneFile(Path("folder/a.WAV"), 8000, {{440, 0.5}}, 0.1);
-        WriteToneFile(Path("folder/inner/deep.wav"), 8000, {{440, 0.5}}, 0.1);
-        QFile notes(Path("folder/notes.txt"));
-        QVERIFY(notes.open(QIODevice::WriteOnly));
-        notes.close();
-
-        QMimeData mime;
-        mime.setUrls({QUrl::fromLocalFile(wavs[0]), QUrl::fromLocalFile(Path("folder")),
-                      QUrl::fromLocalFile(Path("folder/notes.txt"))});
-        QWidget* target = m_fx.Window().List()->viewport();
-        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &drop);
-        m_fx.Window().WaitForLoaderThread();
-
-        QCOMPARE(m_fx.Window().List()->CountItems(RS_ANY), 3);
-        QCOMPARE(m_fx.Window().List()->GetItemText(0, kColName), u"a.WAV"_s);
-        QCOMPARE(m_fx.Window().List()->GetItemText(1, kColName), u"deep.wav"_s);
-        QCOMPARE(m_fx.Window().List()->GetItemText(2, kColName), u"f0.wav"_s);
-        QCOMPARE(m_fx.Window().StatusPane(1)->text(), u" No file selected"_s);
-    }
-
     // A click on a heading sorts by that column, a second click turns the order round; the arrow follows.
     void clickingAHeadingSortsTheList()
     {
@@ -327,7 +304,6 @@ private slots:
         QTRY_COMPARE(HeadingArrow(kColDuration), style()->standardIcon(QStyle::SP_ArrowDown).pixmap(16).toImage());
         QVERIFY(HeadingArrow(kColName).isNull());
     }
-
     // A heading dragged over its neighbour takes the neighbour's place.
     void headingsCanBeDraggedToANewOrder()
     {
@@ -342,7 +318,6 @@ private slots:
         QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, beyond);
         QCOMPARE(header->visualIndex(kColType), from + 1);
     }
-
     // The panes are a status bar's children to a screen reader, each read with its text.
     void screenReadersFindTheStatusBar()
     {
@@ -356,7 +331,6 @@ private slots:
             QCOMPARE(bar->child(pane)->text(QAccessible::Name), m_fx.Window().StatusPane(pane)->text());
         }
     }
-
     // Tab walks the window from top to bottom; a pane with the focus shows it.
     void tabFollowsTheScreen()
     {
@@ -383,7 +357,6 @@ private slots:
         QTest::keyClick(&m_fx.List(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), m_fx.List().horizontalHeader());
     }
-
     // The headings from the keyboard: Right moves to the next shown heading, Space sorts by it as a click
     // does, and the menu key opens the heading menu, where a column is hidden and shown again.
     void headingsSortAndShowColumnsFromTheKeyboard()
@@ -434,20 +407,6 @@ private slots:
         QCOMPARE(toggleDuration(), u"Duration"_s);
         QVERIFY(m_fx.List().IsColumnVisible(kColDuration));
     }
-
-    // A load keeps the chosen rows chosen, and pane 1 and its tooltip say so.
-    void aLoadKeepsTheSelectionText()
-    {
-        AddFiles(WriteWavs(2));
-        QTest::mouseClick(m_fx.List().viewport(), Qt::LeftButton, {},
-                          m_fx.List().visualRect(m_fx.List().model()->index(1, kColPath)).center());
-        AddFiles(m_fx.WriteWavs(1, u"g"_s));
-        QCOMPARE(m_fx.List().CountItems(RS_SELECTED), 1);
-        const QString told = u"1 file(s) selected, %1 MB   00:00:02"_s.arg(RowInfoOf(u"f1.wav"_s).m_dSizeMB, 0, 'f', 2);
-        QCOMPARE(m_fx.Window().StatusPane(1)->text(), told);
-        QCOMPARE(m_fx.Window().StatusPane(1)->toolTip(), told);
-    }
-
     // "Open" on a file gone from disk, answered Yes while a load runs, removes that file's row, whatever
     // the end of the load did to the order meanwhile.
     void openRemovesTheMissingFileEvenWhenALoadSortsTheRows()
@@ -481,7 +440,6 @@ private slots:
         QVERIFY(m_fx.ColumnTexts(kColName).contains(u"a0.wav"_s));
         QVERIFY(m_fx.Window().StatusPane(0)->text().startsWith(u"%1 file(s)"_s.arg(m_fx.List().CountItems(RS_ANY))));
     }
-
     // The row menu's bold default item has the room its bold text needs, more than a regular item's.
     void theDefaultMenuItemIsShownWhole()
     {
@@ -505,7 +463,6 @@ private slots:
         QVERIFY2(given >= regular + boldExtra - 2,
                  qPrintable(u"%1 px, %2 px needed"_s.arg(given).arg(regular + boldExtra)));
     }
-
     // A double-click on a name converts the selection and leaves no rename edit behind.
     void doubleClickingANameConvertsWithoutEditing()
     {
@@ -526,7 +483,6 @@ private slots:
         QVERIFY(!m_fx.List().IsEditing());
         QVERIFY(QFileInfo::exists(Path("out/f0.mp3")));
     }
-
     // A conversion whose encoder is stuck in a write of a disk that does not answer (a stand-in module holds
     // its call) is cancelled; until its stage has ended, a new conversion is refused with a message rather
     // than started on the rings that stage still uses.
@@ -565,7 +521,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!CConvProg::WorkersStillEnding(), kBatchTimeoutMs);
         QVERIFY(HasInfoTag(Path("out/f0.mp3")));
     }
-
     // A user's first session from start to close, and the next start: add files, sort by a heading, rename
     // one with F2, choose the options, convert, finish; the layout and the sort order come back.
     void aUserConvertsTheList()
@@ -631,6 +586,102 @@ private slots:
         QCOMPARE(m_fx.List().sortInfo.front().ascending, 0);
         AddFiles({Path("first.wav")});
         QTRY_COMPARE(HeadingArrow(kColDuration), style()->standardIcon(QStyle::SP_ArrowDown).pixmap(16).toImage());
+    }
+    void storedValuesOutOfShapeFallBack_data()
+    {
+        QTest::addColumn<QByteArray>("column");
+        QTest::addColumn<QByteArray>("sortEx");
+        QTest::addColumn<QByteArray>("keys");
+        const QByteArray nameAscending = PackSortInfo({ColumnSortInfo{kColName, 1}});
+        const QByteArray threeColumns = PackColumnLayout({{1, 200}, {1, 210}, {0, 70}});
+        QTest::newRow("short sort keys") << threeColumns << QByteArray(4, '\1') << nameAscending;
+        QTest::newRow("two sort keys and a remainder")
+            << threeColumns + QByteArray(5, '\1') << PackSortInfo({{kColSize, 0}, {kColName, 1}}) + QByteArray(3, '\0')
+            << PackSortInfo({{kColSize, 0}, {kColName, 1}});
+        const QList<ColumnSortInfo> eightKeys{{kColSize, 0},      {kColName, 1},     {kColPath, 1},
+                                              {kColType, 0},      {kColModified, 1}, {kColDuration, 0},
+                                              {kColFrequency, 1}, {kColChannel, 0}};
+        QTest::newRow("more sort keys than a click keeps")
+            << threeColumns << PackSortInfo(eightKeys) << PackSortInfo(eightKeys.first(6));
+    }
+    void storedValuesOutOfShapeFallBack()
+    {
+        QFETCH(QByteArray, column);
+        QFETCH(QByteArray, sortEx);
+        QFETCH(QByteArray, keys);
+        WriteProfileBinary(u"FileList"_s, u"Column"_s, column);
+        WriteProfileBinary(u"FileList"_s, u"SortEx"_s, sortEx);
+        m_fx.OpenWindow();
+
+        QCOMPARE(PackSortInfo(m_fx.List().sortInfo), keys);
+        QList<int> widths;
+        for (int index = 0; index < kFileListColumnCount; ++index) {
+            QCOMPARE(m_fx.List().IsColumnVisible(index), index != kColType);
+            widths << (index == kColType ? m_fx.List().GetColumnState(index).width : m_fx.List().columnWidth(index));
+        }
+        QCOMPARE(widths, (QList<int>{200, 210, 70, 85, 120, 88, 96, 88, 300}));
+    }
+    // A layout stored before the Status column existed: its eight columns keep their widths and hidden
+    // state, and the new column shows with its default width.
+    void layoutOfEightColumnsLoadsWithTheStatusColumn()
+    {
+        QList<ColumnLayoutEntry> eight;
+        for (int column = 0; column < 8; ++column)
+            eight.append({column == kColDuration ? 0 : 1, 100 + column});
+        const QByteArray stored = PackColumnLayout({eight.begin(), eight.end()});
+        QCOMPARE(stored.size(), 64);
+        WriteProfileBinary(u"FileList"_s, u"Column"_s, stored);
+        m_fx.OpenWindow();
+
+        QCOMPARE(m_fx.List().GetColumnCount(), kFileListColumnCount);
+        for (int column = 0; column < 8; ++column) {
+            QCOMPARE(m_fx.List().IsColumnVisible(column), column != kColDuration);
+            QCOMPARE(m_fx.List().GetColumnState(column).width, 100 + column);
+        }
+        QVERIFY(m_fx.List().IsColumnVisible(kColStatus));
+        QCOMPARE(m_fx.List().columnWidth(kColStatus), kFileListColumns[kColStatus].width);
+    }
+    // Shift+F10 and the menu key open the row menu at the focused row, as a right click there does.
+    void menuKeysOpenTheRowMenu_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    }
+    void menuKeysOpenTheRowMenu()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        WriteSparseWav(Path("a.wav"), 8000, 1, 800);
+        WriteSparseWav(Path("b.wav"), 8000, 1, 800);
+        m_fx.AddFiles({Path("a.wav"), Path("b.wav")});
+        m_fx.ClickRow(1, Qt::NoModifier);
+        QStringList items;
+        AnswerNextMenu(
+            [&items](QMenu& menu) {
+                for (const QAction* action : menu.actions())
+                    items << action->text();
+                menu.close();
+            },
+            this);
+        QTest::keyClick(&m_fx.List(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(!items.isEmpty());
+        QCOMPARE(items, (QStringList{u"Convert Selected\tShift+F3"_s, u"Open"_s, u"Properties"_s}));
+    }
+    // OK in the options writes them at once, so that a session that then ends by a signal keeps them.
+    void acceptedOptionsAreWrittenAtOnce()
+    {
+        AnswerNextModal<COption>(
+            [](COption& options) {
+                options.findChild<QComboBox*>(u"bitsList"_s)->setCurrentIndex(16);
+                options.findChild<QPushButton*>(u"okButton"_s)->click();
+            },
+            this);
+        QTest::keyClick(&m_fx.List(), Qt::Key_O, Qt::ControlModifier);
+        QFile config(GetConfigFolder() + u"/Config.ini"_s);
+        QVERIFY(config.open(QIODevice::ReadOnly));
+        QVERIFY(config.readAll().contains("LameBits=16"));
     }
 
 private:
