@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The report list's rows, states, columns, header rules, colours and empty-list tip, driven as a user would.
-#include "tests/widgets/report_fixture.h"
+#include "widgets/report_tip.h"
 
 #include "tests/support/tool_tip.h"
-#include "widgets/report_tip.h"
+#include "tests/widgets/report_fixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>

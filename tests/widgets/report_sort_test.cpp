@@ -2,9 +2,9 @@
 
 // Sorting the report list: the keys a column click leaves, the orders the keys give, and what travels with
 // the rows.
-#include "tests/widgets/report_fixture.h"
-
 #include "widgets/report_sorter.h"
+
+#include "tests/widgets/report_fixture.h"
 
 #include <QItemSelectionModel>
 #include <QSignalSpy>
