@@ -69,6 +69,11 @@ void CSleepInhibitor::Release()
 
 void CSleepInhibitor::AskPortal()
 {
+    // Without a session bus there is no portal to ask; a call on the unconnected bus would only fail later.
+    if (!m_sessionBus.isConnected()) {
+        AskLogind();
+        return;
+    }
     constexpr uint kSuspend = 4;
     constexpr uint kIdle = 8;
     static int tokens = 0;
@@ -87,6 +92,8 @@ void CSleepInhibitor::AskPortal()
 
 void CSleepInhibitor::AskLogind()
 {
+    if (!m_systemBus.isConnected())
+        return;
     QDBusMessage inhibit = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
