@@ -3,6 +3,7 @@
 #include "gui/desktop/batch_notifier.h"
 
 #include "gui/app/application_id.h"
+#include "gui/desktop/desktop_bus.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ bool CBatchNotifier::Unattended()
 
 void CBatchNotifier::Notify(const QString& text, const QString& outputFolder, const QString& body)
 {
-    if (!QDBusConnection::sessionBus().isConnected())
+    if (!DesktopBus(QDBusConnection::SessionBus).isConnected())
         return;
     auto* notifier = new CBatchNotifier(text, outputFolder, body);
     if (QFileInfo::exists(sandboxMarker))
@@ -64,7 +65,7 @@ void CBatchNotifier::Notify(const QString& text, const QString& outputFolder, co
 
 CBatchNotifier::CBatchNotifier(QString text, QString outputFolder, QString body)
     : QObject(QCoreApplication::instance()), m_strText(std::move(text)), m_strBody(std::move(body)),
-      m_strOutputFolder(std::move(outputFolder)), m_bus(QDBusConnection::sessionBus())
+      m_strOutputFolder(std::move(outputFolder)), m_bus(DesktopBus(QDBusConnection::SessionBus))
 {
 }
 

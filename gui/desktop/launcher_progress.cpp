@@ -3,13 +3,14 @@
 #include "gui/desktop/launcher_progress.h"
 
 #include "gui/app/application_id.h"
+#include "gui/desktop/desktop_bus.h"
 
 #include <QDBusMessage>
 #include <QVariantMap>
 
 #include <algorithm>
 
-CLauncherProgress::CLauncherProgress() : m_bus(QDBusConnection::sessionBus()) {}
+CLauncherProgress::CLauncherProgress() : m_bus(DesktopBus(QDBusConnection::SessionBus)) {}
 
 CLauncherProgress::~CLauncherProgress()
 {

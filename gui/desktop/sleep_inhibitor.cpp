@@ -2,6 +2,8 @@
 
 #include "gui/desktop/sleep_inhibitor.h"
 
+#include "gui/desktop/desktop_bus.h"
+
 #include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -30,8 +32,8 @@ void CloseRequest(QDBusConnection& bus, const QString& path)
 }  // namespace
 
 CSleepInhibitor::CSleepInhibitor(int callTimeoutMs)
-    : m_nCallTimeoutMs(callTimeoutMs), m_sessionBus(QDBusConnection::sessionBus()),
-      m_systemBus(QDBusConnection::systemBus())
+    : m_nCallTimeoutMs(callTimeoutMs), m_sessionBus(DesktopBus(QDBusConnection::SessionBus)),
+      m_systemBus(DesktopBus(QDBusConnection::SystemBus))
 {
 }
 

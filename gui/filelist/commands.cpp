@@ -7,6 +7,7 @@
 #include "widgets/report_ctrl.h"
 
 #include "gui/batch/progress_window.h"
+#include "gui/desktop/desktop_bus.h"
 #include "gui/filelist/file_row.h"
 #include "gui/filelist/main_window.h"
 
@@ -150,7 +151,7 @@ void CNorvDlg::OnProperties()
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItemProperties"));
     call << QStringList{QUrl::fromLocalFile(fullPath).toString()} << QString();
     // Asynchronous, so a file manager that is slow to start never freezes the list.
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(DesktopBus(QDBusConnection::SessionBus).asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, fullPath](QDBusPendingCallWatcher* done) {
         if (done->isError())
             ShowOwnProperties(this, fullPath);

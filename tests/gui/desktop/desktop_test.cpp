@@ -6,6 +6,7 @@
 #include "gui/app/application_setup.h"
 #include "gui/batch/progress_window.h"
 #include "gui/desktop/batch_notifier.h"
+#include "gui/desktop/desktop_bus.h"
 #include "gui/desktop/sleep_inhibitor.h"
 
 #include "tests/gui/desktop/private_bus.h"
@@ -214,6 +215,52 @@ private slots:
             !m_services->m_launcher.m_updates.isEmpty() &&
                 !m_services->m_launcher.m_updates.last().value(QStringLiteral("progress-visible")).toBool(),
             kBusTimeoutMs);
+    }
+
+    // A machine without a bus of a kind gets an unconnected one, which starts no D-Bus thread of Qt's: the
+    // address in the environment names a bus, and so does the session bus's socket in the runtime folder.
+    void busesAreLookedForWhereTheMachineKeepsThem_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("address");
+        QTest::addColumn<bool>("socketInRuntimeFolder");
+        QTest::addColumn<bool>("there");
+        const int session = QDBusConnection::SessionBus;
+        QTest::newRow("session address") << session << true << false << true;
+        QTest::newRow("session socket in the runtime folder") << session << false << true << true;
+        QTest::newRow("no session bus") << session << false << false << false;
+        QTest::newRow("system address") << int{QDBusConnection::SystemBus} << true << false << true;
+    }
+    void busesAreLookedForWhereTheMachineKeepsThem()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, address);
+        QFETCH(bool, socketInRuntimeFolder);
+        QFETCH(bool, there);
+        const auto busType = static_cast<QDBusConnection::BusType>(type);
+        const char* addressVariable =
+            busType == QDBusConnection::SessionBus ? "DBUS_SESSION_BUS_ADDRESS" : "DBUS_SYSTEM_BUS_ADDRESS";
+        const QByteArray savedAddress = qgetenv(addressVariable);
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const auto restore = qScopeGuard([&] {
+            qputenv(addressVariable, savedAddress);
+            qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        });
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        if (socketInRuntimeFolder) {
+            QFile socket(runtime.filePath(QStringLiteral("bus")));
+            QVERIFY(socket.open(QIODevice::WriteOnly));
+        }
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        if (address)
+            qputenv(addressVariable, savedAddress.isEmpty() ? QByteArray("unix:path=/nowhere") : savedAddress);
+        else
+            qunsetenv(addressVariable);
+
+        QCOMPARE(BusIsThere(busType), there);
+        if (!there)
+            QVERIFY(!DesktopBus(busType).isConnected());
     }
 
     // The portal first; logind on the system bus when the portal does not answer; a release that comes
