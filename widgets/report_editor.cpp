@@ -60,12 +60,12 @@ bool CReportEditor::IsColumnEditable(int column) const
 
 bool CReportEditor::IsEditing() const
 {
-    return IsRow(Row()) && IsColumn(Column());
+    return m_model.hasIndex(Row(), Column());
 }
 
 bool CReportEditor::StartEdit(int row, int column)
 {
-    if (!IsRow(row) || !IsColumn(column))
+    if (!m_model.hasIndex(row, column))
         return false;
     if (IsEditing() && Row() == row && Column() == column)
         return true;
@@ -136,11 +136,6 @@ void CReportEditor::OnEditKey(QKeyEvent* event)
     }
     default: break;
     }
-}
-
-bool CReportEditor::IsRow(int row) const
-{
-    return row >= 0 && row < m_model.rowCount();
 }
 
 bool CReportEditor::IsColumn(int column) const

@@ -52,7 +52,6 @@ protected:
 private:
     enum Alignment { kLeft = 0, kCenter = 1, kRight = 2 };
 
-    bool IsRow(int row) const;
     bool IsColumn(int column) const;
     QRect EditRect(int row, int column) const;
     // Shows the box over rect (in viewport coordinates) with the text, its name part selected, and gives it

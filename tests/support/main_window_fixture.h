@@ -112,12 +112,10 @@ public:
     // Many short files: <prefix>0.wav, <prefix>1.wav, … of a tenth of a second each.
     QStringList WriteClips(int count, const QString& prefix) const
     {
-        QStringList paths;
-        for (int file = 0; file < count; ++file) {
-            paths << Path(QStringLiteral("%1%2.wav").arg(prefix).arg(file));
-            WriteToneFile(paths.back(), 8000, {{440, 0.5}}, 0.1);
-        }
-        return paths;
+        QStringList names;
+        for (int file = 0; file < count; ++file)
+            names << QStringLiteral("%1%2.wav").arg(prefix).arg(file);
+        return WriteWavs(names);
     }
 
     // F6, with the open-file dialog answered by `paths`; returns when the load has ended.
