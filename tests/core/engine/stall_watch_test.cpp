@@ -58,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                     StallCase{"still_a_moment_less", false, false, -1, 9999, false},
                     StallCase{"moved_on_the_way", false, false, 5000, 14999, false},
                     StallCase{"still_ten_seconds_after_the_last_move", false, false, 5000, 15000, true},
-                    // The last move two seconds before the wrap (at 4096 ms).
+                    // The last move two seconds before the wrap (at 4096 ms), when its bound already lies
+                    // beyond the wrap.
+                    StallCase{"moved_before_the_wrap_checked_before_it", false, false, 2000, 3000, false},
                     StallCase{"moved_before_the_wrap_checked_after_it", false, false, 2000, 8000, false},
                     StallCase{"still_ten_seconds_across_the_wrap", false, false, 2000, 12000, true},
                     StallCase{"paused_for_a_minute", true, false, -1, 60000, false},
