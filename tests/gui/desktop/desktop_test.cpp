@@ -240,11 +240,16 @@ private slots:
         const auto busType = static_cast<QDBusConnection::BusType>(type);
         const char* addressVariable =
             busType == QDBusConnection::SessionBus ? "DBUS_SESSION_BUS_ADDRESS" : "DBUS_SYSTEM_BUS_ADDRESS";
-        const QByteArray savedAddress = qgetenv(addressVariable);
-        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        // Put back as found: a variable that was not set is not left set to an empty value.
+        const auto saved = [](const char* name) { return std::pair{qEnvironmentVariableIsSet(name), qgetenv(name)}; };
+        const auto put = [](const char* name, const std::pair<bool, QByteArray>& value) {
+            value.first ? qputenv(name, value.second) : qunsetenv(name);
+        };
+        const auto savedAddress = saved(addressVariable);
+        const auto savedRuntime = saved("XDG_RUNTIME_DIR");
         const auto restore = qScopeGuard([&] {
-            qputenv(addressVariable, savedAddress);
-            qputenv("XDG_RUNTIME_DIR", savedRuntime);
+            put(addressVariable, savedAddress);
+            put("XDG_RUNTIME_DIR", savedRuntime);
         });
         QTemporaryDir runtime;
         QVERIFY(runtime.isValid());
@@ -254,7 +259,8 @@ private slots:
         }
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         if (address)
-            qputenv(addressVariable, savedAddress.isEmpty() ? QByteArray("unix:path=/nowhere") : savedAddress);
+            qputenv(addressVariable,
+                    savedAddress.second.isEmpty() ? QByteArray("unix:path=/nowhere") : savedAddress.second);
         else
             qunsetenv(addressVariable);
 
