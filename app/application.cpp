@@ -4,8 +4,8 @@
 
 #include "gui/app/application_setup.h"
 #include "gui/app/quit_signals.h"
+#include "gui/app/quit_wait.h"
 #include "gui/app/single_instance.h"
-#include "gui/batch/progress_window.h"
 #include "gui/filelist/main_window.h"
 
 #include "app/open_requests.h"
@@ -74,9 +74,10 @@ int CNorvApp::Run(int argc, char** argv)
     }
     const std::unique_ptr<CNorvDlg> mainWindow = OpenMainWindow(instance, start.files);
     RunMainWindow(*mainWindow);
-    // A conversion stage stuck in a read or write of a disk that does not answer still uses its batch's
-    // window and the sample rings: the program ends without tearing them down under it.
-    if (CConvProg::WorkersStillEnding())
-        std::_Exit(0);
+    // Every file still in flight is closed and tagged before the program ends. One that a disk holds without
+    // an answer is left behind on a second request or after a minute: its threads still use their batch,
+    // so the program ends without tearing anything down under them.
+    if (!WaitForBatchesToEnd(mainWindow->BatchesEnding(), *mainWindow->findChild<CQuitSignals*>()))
+        std::_Exit(1);
     return 0;
 }

@@ -6,7 +6,7 @@
 #include "core/engine/source_reader.h"
 #include "core/platform/native_path.h"
 
-#include "tests/support/recording_batch_state.h"
+#include "tests/support/recording_observer.h"
 #include "tests/support/wav_fixture.h"
 
 #include <sndfile.h>
@@ -42,29 +42,28 @@ double BareLoop(const QString& path)
 
 double DecodeIntoRing(const QString& path)
 {
-    CRecordingBatchState state;
+    RecordedBatchState state;
     state.m_bRunning.Set(true);
     CConversionTask task;
     task.m_strSource = path;
     task.m_nSourceRate = kRate;
     task.m_nSourceChannels = 2;
-    g_pReaderRing->Reset();
+    CPipeline pipeline(state, kSampleRingSize);
+    SampleRing& ring = pipeline.ReaderRing();
     std::atomic<bool> decoded{false};
     const auto start = std::chrono::steady_clock::now();
     // The consumer throws the samples away, as fast as the ring hands them out.
-    std::thread consumer([&decoded] {
+    std::thread consumer([&decoded, &ring] {
         std::vector<int> block(65536);
         for (;;) {
             const bool last = decoded.load(std::memory_order_acquire);
-            const std::uint32_t n =
-                g_pReaderRing->Read(block.data(), std::min<std::uint32_t>(g_pReaderRing->Available(0), 65536), 0);
+            const std::uint32_t n = ring.Read(block.data(), std::min<std::uint32_t>(ring.Available(0), 65536), 0);
             if (n == 0 && last)
                 return;
             if (n == 0)
                 std::this_thread::yield();
         }
     });
-    CPipeline pipeline(state);
     task.Decode(pipeline);
     decoded.store(true, std::memory_order_release);
     consumer.join();
@@ -83,14 +82,12 @@ int main()
     WriteSoundFile(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, kRate, samples);
     samples = {};
 
-    CreateSampleRings();
     double bare = 0;
     double decode = 0;
     for (int run = 0; run < 3; ++run) {
         bare = std::max(bare, BareLoop(path));
         decode = std::max(decode, DecodeIntoRing(path));
     }
-    DestroySampleRings();
     std::printf("bare sf_readf_int loop: %8.1fx realtime\n", bare);
     std::printf("Decode into the ring  : %8.1fx realtime\n", decode);
     std::printf("Decode / bare         : %8.2f (target >= 0.9)\n", decode / bare);

@@ -4,7 +4,7 @@
 // and with its automatic number of files at once, beside quorbel-convert with its default on the same files:
 // the batch times, the time per file at the batch's start and end, and each window run's peak memory. Each
 // window run is a process of its own (this program again, with --window), so that its peak is its own.
-#include "core/engine/ring_buffer.h"
+#include "core/batch/batch.h"
 #include "core/platform/cpu_count.h"
 #include "core/settings/encoder_settings.h"
 
@@ -96,12 +96,13 @@ WindowFigures RunWindow(const QStringList& sources, const QString& output, int j
     g_encoderSettings.DesDir = output + u'/';
     QWidget owner;
     owner.show();
-    CConvProg progress(&owner);
-    progress.m_nJobs = jobs;
+    const auto batch = std::make_shared<Batch>();
+    batch->m_nJobs = jobs;
     for (const QString& source : sources) {
-        progress.m_tasks.push_back(ProbedTask(source));
-        progress.m_nBatchSamplesTotal += progress.m_tasks.back().m_nTotalSamples;
+        batch->m_tasks.push_back(ProbedTask(source));
+        batch->m_nBatchSamplesTotal += batch->m_tasks.back().m_nTotalSamples;
     }
+    CConvProg progress(batch, &owner);
 
     // What the user sees: the title turns to the next file, then to "Finished Converting".
     QElapsedTimer clock;
@@ -139,9 +140,7 @@ WindowFigures RunWindow(const QStringList& sources, const QString& output, int j
 // The --window process: converts the sources of `folder` into `output` and prints its figures on one line.
 int WindowProcess(const QString& folder, const QString& output, int jobs)
 {
-    CreateSampleRings();
     WindowFigures figures = RunWindow(Sources(folder), output, jobs);
-    DestroySampleRings();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     figures.peakMB = static_cast<double>(usage.ru_maxrss) / 1024.0;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // quorbel-convert: converts WAV files to MP3 through the same batch driver as the windows.
-#include "core/batch/batch_driver.h"
+#include "core/batch/batch.h"
+#include "core/batch/ending_watch.h"
 #include "core/batch/task_builder.h"
-#include "core/engine/stall_watch.h"
 #include "core/platform/allocator.h"
 #include "core/platform/cpu_count.h"
 #include "core/platform/folder_path.h"
@@ -11,7 +11,7 @@
 #include "core/settings/encoder_settings.h"
 #include "core/version.h"
 
-#include "cli/console_batch_state.h"
+#include "cli/console_observer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -23,7 +23,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <memory>
 #include <optional>
+
+#include <pthread.h>
+#include <signal.h>
 
 namespace {
 
@@ -80,35 +85,64 @@ int UsageError(const QString& message)
     return kExitUsage;
 }
 
-// Waits for the batch thread. Once the batch has been told to stop it ends within moments, unless a stage
-// is stuck in a read or write of a hung disk: the command then says so and ends without it, tearing nothing
-// down that the stuck thread may still use.
-void AwaitBatch(CConsoleBatchState& batch)
+// Ctrl+C, a kill, and the terminal going away all end the batch cleanly. They are taken by the thread that
+// waits for the batch (WaitForBatch), not by a handler: every thread of the program is started with them
+// blocked.
+sigset_t StopSignals()
 {
-    // Longer than the batch's own wait for a stage, so that its log line names the stage first.
-    constexpr std::uint32_t kStoppedBatchWaitMs = 15000;
-    StoppedWaitTimer giveUp(kStoppedBatchWaitMs);
-    while (!batch.m_pBatchThread.Get()->Wait(100)) {
-        if (giveUp.Due(batch, platform::TickCount())) {
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&stops, signalNumber);
+    return stops;
+}
+
+// The next stop signal within `timeoutMs`, or 0.
+int TakeStopSignal(const sigset_t& stops, std::uint32_t timeoutMs)
+{
+    const timespec timeout{static_cast<time_t>(timeoutMs / 1000), static_cast<long>(timeoutMs % 1000) * 1000000};
+    const int taken = sigtimedwait(&stops, nullptr, &timeout);
+    return taken > 0 ? taken : 0;
+}
+
+// Waits until the batch has ended. A stop signal ends it as Cancel does: the files in flight are closed and
+// tagged, and the wait goes on until they are, saying so when it takes longer than a moment. Only a second
+// signal, or a worker that a disk holds for a minute without an answer, ends the command earlier; it then
+// names the files that may be incomplete.
+void WaitForBatch(Batch& batch, ConsoleObserver& console, const sigset_t& stopSignals)
+{
+    std::optional<EndingWatch> ending;  // from the first stop signal on
+    while (!batch.Wait(0)) {
+        const int signalNumber = TakeStopSignal(stopSignals, 100);
+        const std::uint32_t now = platform::TickCount();
+        if (!ending) {
+            if (signalNumber != 0) {
+                batch.Cancel();
+                ending.emplace(batch, now);
+            }
+            continue;
+        }
+        if (ending->NoticeDue(now))
+            console.PostNote(QStringLiteral("finishing %1 file(s) in flight; press Ctrl+C again to quit at once")
+                                 .arg(ending->FilesLeft()));
+        const bool secondSignal = signalNumber != 0;
+        if (secondSignal || ending->IsStuck(now)) {
             std::fflush(stdout);
-            std::fputs("quorbel-convert: a conversion thread is stuck in a read or write; quitting without it\n",
-                       stderr);
+            std::fprintf(stderr, "quorbel-convert: %s; these files may be incomplete:\n",
+                         secondSignal ? "quitting at once" : "a disk has not answered for a minute; quitting");
+            for (const QString& output : ending->OutputsLeft())
+                std::fprintf(stderr, "  %s\n", qUtf8Printable(output));
             std::_Exit(kExitIncomplete);
         }
     }
-}
-
-void StopOnInterrupt(int)
-{
-    // Ends the batch as Cancel does: the files in flight are closed and tagged.
-    if (g_pConvProg)
-        g_pConvProg->m_bRunning.Set(false);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const sigset_t stopSignals = StopSignals();
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     platform::LimitAllocatorArenas();
     // A reader that goes away (`| head`) makes a write fail instead of ending the process: the log then
     // stops the batch, and the files in flight are closed and tagged.
@@ -204,7 +238,8 @@ int main(int argc, char** argv)
     if (parser.isSet(output))
         settings.DesDir = QDir::cleanPath(QDir::current().absoluteFilePath(parser.value(output))) + u'/';
 
-    CConsoleBatchState batch(parser.isSet(quiet));
+    const auto pBatch = std::make_shared<Batch>();
+    Batch& batch = *pBatch;
     batch.m_nJobs = jobCount;
     // Only the option decides, never the window's stored choice: a script's batch stops where it always did.
     batch.m_bKeepGoing = parser.isSet(keepGoing);
@@ -242,15 +277,10 @@ int main(int argc, char** argv)
     if (!QFileInfo(settings.DesDir).isDir())
         CreateFolderPath(settings.DesDir);  // the batch reports a folder it cannot create
 
-    CreateSampleRings();
-    // Ctrl+C, a kill, and the terminal going away all end the batch cleanly.
-    constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
-    for (const int signalNumber : kStopSignals)
-        std::signal(signalNumber, StopOnInterrupt);
-    StartBatch(batch, 0);
-    AwaitBatch(batch);
-    for (const int signalNumber : kStopSignals)
-        std::signal(signalNumber, SIG_DFL);
-    DestroySampleRings();
-    return batch.IsDone() && !skipped ? kExitConverted : kExitIncomplete;
+    ConsoleObserver console(batch, parser.isSet(quiet), [&batch] { batch.Cancel(); });
+    batch.AttachObserver(console);
+    batch.Start(0);
+    WaitForBatch(batch, console, stopSignals);
+    batch.DetachObserver();
+    return console.IsDone() && !skipped ? kExitConverted : kExitIncomplete;
 }

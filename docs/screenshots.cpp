@@ -111,12 +111,12 @@ int main(int argc, char** argv)
     const QString shrinking = paths[2];
     const qint64 shrunkSize = QFileInfo(shrinking).size() / 2;
     mainWindow.runBatch = [shrinking, shrunkSize](CConvProg& progress) {
-        progress.afterSourceOpened = [shrinking, shrunkSize](const QString& path) {
+        progress.ShownBatch()->afterSourceOpened = [shrinking, shrunkSize](const QString& path) {
             if (path == shrinking)
                 QFile::resize(path, shrunkSize);
         };
         progress.open();
-        while (progress.IsRunning())
+        while (progress.ShownBatch()->IsRunning())
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         progress.done(0);
     };
@@ -141,10 +141,10 @@ int main(int argc, char** argv)
     mainWindow.runBatch = [&saved, &output](CConvProg& progress) {
         progress.open();
         const auto underWay = [&progress] {
-            const std::vector<FileInFlight> files = progress.FilesInFlight();
+            const std::vector<FileInFlight> files = progress.ShownBatch()->FilesInFlight();
             return files.size() == 2 && files[0].Percent() > 20 && files[1].Percent() > 10;
         };
-        while (progress.IsRunning() && !underWay())
+        while (progress.ShownBatch()->IsRunning() && !underWay())
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         saved = Save(progress, QDir(output).filePath(QStringLiteral("progress_two_files.png"))) && saved;
         progress.EndForQuit();

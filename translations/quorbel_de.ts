@@ -141,10 +141,6 @@
         <source>Aborting, Please Wait...</source>
         <translation>Wird abgebrochen, bitte warten...</translation>
     </message>
-    <message>
-        <source>Still waiting for the %1 thread to end</source>
-        <translation>Warte noch auf das Ende des %1-Threads</translation>
-    </message>
 </context>
 <context>
     <name>CHyperLink</name>
@@ -270,10 +266,6 @@ Geändert: %4</translation>
     <message>
         <source>Open</source>
         <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>The last conversion has not ended yet: a disk it reads or writes does not answer. Try again once it has ended.</source>
-        <translation>Die letzte Konvertierung ist noch nicht beendet: Ein Datenträger, von dem sie liest oder auf den sie schreibt, antwortet nicht. Versuchen Sie es erneut, sobald sie beendet ist.</translation>
     </message>
     <message>
         <source>Wav File (*.wav) (%1)</source>
@@ -721,16 +713,16 @@ Geändert: %4</translation>
         <translation>Seit 10 Sekunden geht nichts voran: Die Konvertierung wird gestoppt</translation>
     </message>
     <message>
-        <source>batch</source>
-        <translation>Stapel</translation>
-    </message>
-    <message>
         <source>Time elapsed %1 secs, speed %2x.</source>
         <translation>Verstrichene Zeit %1 s, Tempo %2x.</translation>
     </message>
     <message>
         <source>Total time elapsed %1 secs, overall speed %2x.</source>
         <translation>Gesamtzeit %1 s, Gesamttempo %2x.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file this conversion wrote: it is left as it is.</source>
+        <translation>%1 ist nicht mehr die Datei, die diese Konvertierung geschrieben hat: Sie bleibt, wie sie ist.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +850,21 @@ Geändert: %4</translation>
     <message>
         <source>%1 file(s) selected, %2 MB   </source>
         <translation>%1 Datei(en) ausgewählt, %2 MB   </translation>
+    </message>
+    <message>
+        <source>Finishing: %1</source>
+        <translation>Wird abgeschlossen: %1</translation>
+    </message>
+    <message>
+        <source>The batch has stopped; %1 is still being closed and tagged</source>
+        <translation>Der Stapel wurde angehalten; %1 wird noch geschlossen und mit Tags versehen</translation>
+    </message>
+</context>
+<context>
+    <name>QuitWait</name>
+    <message>
+        <source>Files still being finished: %1</source>
+        <translation>Dateien, die noch abgeschlossen werden: %1</translation>
     </message>
 </context>
 <context>

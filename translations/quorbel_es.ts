@@ -141,10 +141,6 @@
         <source>Aborting, Please Wait...</source>
         <translation>Interrumpiendo, espere por favor...</translation>
     </message>
-    <message>
-        <source>Still waiting for the %1 thread to end</source>
-        <translation>Aún se espera a que termine el hilo «%1»</translation>
-    </message>
 </context>
 <context>
     <name>CHyperLink</name>
@@ -270,10 +266,6 @@ Modificado: %4</translation>
     <message>
         <source>Open</source>
         <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>The last conversion has not ended yet: a disk it reads or writes does not answer. Try again once it has ended.</source>
-        <translation>La última conversión aún no ha terminado: un disco que lee o escribe no responde. Vuelva a intentarlo cuando haya terminado.</translation>
     </message>
     <message>
         <source>Wav File (*.wav) (%1)</source>
@@ -721,16 +713,16 @@ Modificado: %4</translation>
         <translation>Nada ha avanzado en 10 segundos: se detiene la conversión</translation>
     </message>
     <message>
-        <source>batch</source>
-        <translation>lote</translation>
-    </message>
-    <message>
         <source>Time elapsed %1 secs, speed %2x.</source>
         <translation>Tiempo transcurrido %1 s, velocidad %2x.</translation>
     </message>
     <message>
         <source>Total time elapsed %1 secs, overall speed %2x.</source>
         <translation>Tiempo total transcurrido %1 s, velocidad global %2x.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file this conversion wrote: it is left as it is.</source>
+        <translation>%1 ya no es el archivo que escribió esta conversión: se deja tal como está.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +850,21 @@ Modificado: %4</translation>
     <message>
         <source>%1 file(s) selected, %2 MB   </source>
         <translation>%1 archivo(s) seleccionado(s), %2 MB   </translation>
+    </message>
+    <message>
+        <source>Finishing: %1</source>
+        <translation>Finalizando: %1</translation>
+    </message>
+    <message>
+        <source>The batch has stopped; %1 is still being closed and tagged</source>
+        <translation>El lote se ha detenido; %1 todavía se está cerrando y etiquetando</translation>
+    </message>
+</context>
+<context>
+    <name>QuitWait</name>
+    <message>
+        <source>Files still being finished: %1</source>
+        <translation>Archivos que aún se están finalizando: %1</translation>
     </message>
 </context>
 <context>

@@ -141,10 +141,6 @@
         <source>Aborting, Please Wait...</source>
         <translation>Interruption en cours, veuillez patienter...</translation>
     </message>
-    <message>
-        <source>Still waiting for the %1 thread to end</source>
-        <translation>Toujours en attente de la fin du fil d&apos;exécution « %1 »</translation>
-    </message>
 </context>
 <context>
     <name>CHyperLink</name>
@@ -270,10 +266,6 @@ Modifié le : %4</translation>
     <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>The last conversion has not ended yet: a disk it reads or writes does not answer. Try again once it has ended.</source>
-        <translation>La dernière conversion n&apos;est pas encore terminée : un disque qu&apos;elle lit ou écrit ne répond pas. Réessayez une fois qu&apos;elle sera terminée.</translation>
     </message>
     <message>
         <source>Wav File (*.wav) (%1)</source>
@@ -721,16 +713,16 @@ Modifié le : %4</translation>
         <translation>Aucune progression depuis 10 secondes : la conversion est arrêtée</translation>
     </message>
     <message>
-        <source>batch</source>
-        <translation>lot</translation>
-    </message>
-    <message>
         <source>Time elapsed %1 secs, speed %2x.</source>
         <translation>Temps écoulé %1 s, vitesse %2x.</translation>
     </message>
     <message>
         <source>Total time elapsed %1 secs, overall speed %2x.</source>
         <translation>Temps total écoulé %1 s, vitesse globale %2x.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file this conversion wrote: it is left as it is.</source>
+        <translation>%1 n’est plus le fichier écrit par cette conversion : il est laissé tel quel.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +850,21 @@ Modifié le : %4</translation>
     <message>
         <source>%1 file(s) selected, %2 MB   </source>
         <translation>%1 fichier(s) sélectionné(s), %2 Mo   </translation>
+    </message>
+    <message>
+        <source>Finishing: %1</source>
+        <translation>Finalisation : %1</translation>
+    </message>
+    <message>
+        <source>The batch has stopped; %1 is still being closed and tagged</source>
+        <translation>Le lot est arrêté ; %1 est encore en cours de fermeture et d’étiquetage</translation>
+    </message>
+</context>
+<context>
+    <name>QuitWait</name>
+    <message>
+        <source>Files still being finished: %1</source>
+        <translation>Fichiers en cours de finalisation : %1</translation>
     </message>
 </context>
 <context>

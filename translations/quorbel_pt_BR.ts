@@ -141,10 +141,6 @@
         <source>Aborting, Please Wait...</source>
         <translation>Cancelando, aguarde...</translation>
     </message>
-    <message>
-        <source>Still waiting for the %1 thread to end</source>
-        <translation>Ainda aguardando o fim da thread de %1</translation>
-    </message>
 </context>
 <context>
     <name>CHyperLink</name>
@@ -270,10 +266,6 @@ Modificado em: %4</translation>
     <message>
         <source>Open</source>
         <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>The last conversion has not ended yet: a disk it reads or writes does not answer. Try again once it has ended.</source>
-        <translation>A última conversão ainda não terminou: um disco que ela lê ou grava não responde. Tente novamente quando ela terminar.</translation>
     </message>
     <message>
         <source>Wav File (*.wav) (%1)</source>
@@ -721,16 +713,16 @@ Modificado em: %4</translation>
         <translation>Nada avançou por 10 segundos: a conversão foi interrompida</translation>
     </message>
     <message>
-        <source>batch</source>
-        <translation>lote</translation>
-    </message>
-    <message>
         <source>Time elapsed %1 secs, speed %2x.</source>
         <translation>Tempo decorrido %1 s, velocidade %2x.</translation>
     </message>
     <message>
         <source>Total time elapsed %1 secs, overall speed %2x.</source>
         <translation>Tempo total decorrido %1 s, velocidade geral %2x.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file this conversion wrote: it is left as it is.</source>
+        <translation>%1 não é mais o arquivo que esta conversão gravou: ele fica como está.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +850,21 @@ Modificado em: %4</translation>
     <message>
         <source>%1 file(s) selected, %2 MB   </source>
         <translation>%1 arquivo(s) selecionado(s), %2 MB   </translation>
+    </message>
+    <message>
+        <source>Finishing: %1</source>
+        <translation>Finalizando: %1</translation>
+    </message>
+    <message>
+        <source>The batch has stopped; %1 is still being closed and tagged</source>
+        <translation>O lote parou; %1 ainda está sendo fechado e marcado</translation>
+    </message>
+</context>
+<context>
+    <name>QuitWait</name>
+    <message>
+        <source>Files still being finished: %1</source>
+        <translation>Arquivos ainda sendo finalizados: %1</translation>
     </message>
 </context>
 <context>

@@ -141,10 +141,6 @@
         <source>Aborting, Please Wait...</source>
         <translation>正在中止，请稍候…</translation>
     </message>
-    <message>
-        <source>Still waiting for the %1 thread to end</source>
-        <translation>仍在等待%1线程结束</translation>
-    </message>
 </context>
 <context>
     <name>CHyperLink</name>
@@ -270,10 +266,6 @@ Modified: %4</source>
     <message>
         <source>Open</source>
         <translation>打开</translation>
-    </message>
-    <message>
-        <source>The last conversion has not ended yet: a disk it reads or writes does not answer. Try again once it has ended.</source>
-        <translation>上一次转换尚未结束：它读写的磁盘没有响应。请在其结束后重试。</translation>
     </message>
     <message>
         <source>Wav File (*.wav) (%1)</source>
@@ -721,16 +713,16 @@ Modified: %4</source>
         <translation>10 秒内没有任何进展：转换已停止</translation>
     </message>
     <message>
-        <source>batch</source>
-        <translation>批处理</translation>
-    </message>
-    <message>
         <source>Time elapsed %1 secs, speed %2x.</source>
         <translation>耗时 %1 秒，速度 %2x。</translation>
     </message>
     <message>
         <source>Total time elapsed %1 secs, overall speed %2x.</source>
         <translation>总耗时 %1 秒，总体速度 %2x。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file this conversion wrote: it is left as it is.</source>
+        <translation>%1 已不再是此次转换写入的文件：保持原样。</translation>
     </message>
 </context>
 <context>
@@ -858,6 +850,21 @@ Modified: %4</source>
     <message>
         <source>%1 file(s) selected, %2 MB   </source>
         <translation>已选择 %1 个文件，%2 MB   </translation>
+    </message>
+    <message>
+        <source>Finishing: %1</source>
+        <translation>正在完成：%1</translation>
+    </message>
+    <message>
+        <source>The batch has stopped; %1 is still being closed and tagged</source>
+        <translation>批处理已停止；%1 仍在关闭并写入标签</translation>
+    </message>
+</context>
+<context>
+    <name>QuitWait</name>
+    <message>
+        <source>Files still being finished: %1</source>
+        <translation>仍在完成的文件：%1</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,7 @@
 #include "core/settings/encoder_settings.h"
 
 #include "tests/support/mp3_probe.h"
-#include "tests/support/recording_batch_state.h"
+#include "tests/support/recording_observer.h"
 #include "tests/support/wav_fixture.h"
 
 #include <sndfile.h>
@@ -109,7 +109,7 @@ std::vector<SourceFile> MakeSources(const QDir& folder)
     return sources;
 }
 
-QString LogText(const CRecordingBatchState& state)
+QString LogText(const RecordedBatch& state)
 {
     QString text;
     for (const auto& line : state.LogLines())
@@ -119,7 +119,7 @@ QString LogText(const CRecordingBatchState& state)
 
 // Everything the cycle left must be explained by the log, and every MP3 must decode and carry its tag.
 // The log's blocks come in list order, so the n-th destination is the n-th task's.
-QStringList Judge(const CRecordingBatchState& state, const QString& folder, Totals& totals)
+QStringList Judge(const RecordedBatch& state, const QString& folder, Totals& totals)
 {
     const auto files = static_cast<qsizetype>(state.m_tasks.size());
     QStringList problems;
@@ -202,11 +202,10 @@ double SecondsOfAudio(const std::vector<const SourceFile*>& files)
     return seconds;
 }
 
-std::unique_ptr<CRecordingBatchState> NewBatch(const std::vector<const SourceFile*>& files, const QString& folder,
-                                               int jobs)
+std::shared_ptr<RecordedBatch> NewBatch(const std::vector<const SourceFile*>& files, const QString& folder, int jobs)
 {
     g_encoderSettings.DesDir = folder + u'/';
-    auto state = std::make_unique<CRecordingBatchState>();
+    auto state = std::make_shared<RecordedBatch>();
     state->m_nJobs = jobs;
     for (const SourceFile* file : files) {
         state->m_tasks.push_back(BuildConversionTask(file->path, QFileInfo(file->path).fileName(), file->info));
@@ -217,12 +216,12 @@ std::unique_ptr<CRecordingBatchState> NewBatch(const std::vector<const SourceFil
 
 // Waits until `fraction` of the batch's samples are encoded or the batch thread has ended; false when
 // nothing moves for kStopTimeoutMs although the batch is not paused.
-bool WaitForProgress(CRecordingBatchState& state, double fraction)
+bool WaitForProgress(RecordedBatch& state, double fraction)
 {
     const auto target = static_cast<std::uint64_t>(fraction * static_cast<double>(state.m_nBatchSamplesTotal));
     std::uint64_t last = 0;
     auto lastMove = Clock::now();
-    while (state.m_nBatchSamplesDone.load(std::memory_order_relaxed) < target && !state.m_pBatchThread.Get()->Wait(0)) {
+    while (state.m_nBatchSamplesDone.load(std::memory_order_relaxed) < target && !state.Wait(0)) {
         const std::uint64_t done = state.m_nBatchSamplesDone.load(std::memory_order_relaxed);
         if (done != last) {
             last = done;
@@ -235,21 +234,14 @@ bool WaitForProgress(CRecordingBatchState& state, double fraction)
     return true;
 }
 
-// Waits for the batch thread and the first pipeline's stage threads (the batch thread itself waits for
-// those of the further pipelines); a worker that does not stop is a hang, after which nothing can be freed
-// safely, so the program ends there.
-double StopAndWait(CRecordingBatchState& state, int cycle)
+// Waits for the batch, which has ended once every stage thread of every pipeline has; a worker that does not
+// stop is a hang, after which nothing can be freed safely, so the program ends there.
+double StopAndWait(RecordedBatch& state, int cycle)
 {
     const auto cancelled = Clock::now();
     state.m_bRunning.Set(false);
-    const bool stopped = state.m_pBatchThread.Get()->Wait(kStopTimeoutMs);
+    const bool stopped = state.Wait(kStopTimeoutMs);
     const double stopMs = Ms(Clock::now() - cancelled).count();
-    for (const platform::WorkerThreadSlot* slot : {&state.m_pEffectsThread, &state.m_pEncoderThread}) {
-        if (stopped && slot->Get() && !slot->Get()->Wait(kStopTimeoutMs)) {
-            std::fprintf(stderr, "cycle %d: a stage thread is still running after the batch thread ended\n", cycle);
-            std::_Exit(1);
-        }
-    }
     if (!stopped) {
         std::fprintf(stderr, "cycle %d: the batch thread did not stop within %u ms of the cancel; log:\n%s", cycle,
                      kStopTimeoutMs, qUtf8Printable(LogText(state)));
@@ -296,7 +288,6 @@ int main(int argc, char** argv)
     root.mkpath(QStringLiteral("in"));
     const std::vector<SourceFile> sources = MakeSources(QDir(root.filePath(QStringLiteral("in"))));
 
-    CreateSampleRings();
     g_encoderSettings = EncoderSettings{};
     g_encoderSettings.Freq = 8;  // 44100 Hz
     g_encoderSettings.LameBits = 11;  // 128 kbit/s: the Info tag fits into the first frame
@@ -312,11 +303,11 @@ int main(int argc, char** argv)
         const QString folder = root.filePath(QStringLiteral("uncancelled"));
         auto state = NewBatch(all, folder, jobs);
         const auto start = Clock::now();
-        StartBatch(*state, 0);
-        state->m_pBatchThread.Get()->Wait(kStopTimeoutMs);
+        state->Start(0);
+        state->Wait(kStopTimeoutMs);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state->m_bRunning.Set(false);
-        state->m_pBatchThread.Get()->Wait(kStopTimeoutMs);
+        state->Wait(kStopTimeoutMs);
         if (state->DoneCount() != 1) {
             std::fprintf(stderr, "the uncancelled batch did not finish; log:\n%s", qUtf8Printable(LogText(*state)));
             return 1;
@@ -353,7 +344,7 @@ int main(int argc, char** argv)
         const double questionMs = uniform(0, 100);
 
         QStringList problems;
-        StartBatch(*state, 0);
+        state->Start(0);
         for (const double at : pauseAt) {
             if (!WaitForProgress(*state, at))
                 problems.append(QStringLiteral("no progress for %1 ms before a pause").arg(kStopTimeoutMs));
@@ -364,8 +355,7 @@ int main(int argc, char** argv)
             ++totals.pauses;
         }
         if (cancelAfterFile > 0) {
-            while (state->m_nCurrentTask.load(std::memory_order_relaxed) < cancelAfterFile &&
-                   !state->m_pBatchThread.Get()->Wait(0))
+            while (state->m_nCurrentTask.load(std::memory_order_relaxed) < cancelAfterFile && !state->Wait(0))
                 std::this_thread::yield();
         } else {
             if (!WaitForProgress(*state, cancelAt))
@@ -417,7 +407,6 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         }
     }
-    DestroySampleRings();
 
     const double seconds = std::chrono::duration<double>(Clock::now() - runStart).count();
     std::printf("\nseed %llu, %d job(s): %d cycles, %d failed, %.1f s\n", static_cast<unsigned long long>(seed), jobs,

@@ -8,22 +8,20 @@
 #include "core/batch/source_tags.h"
 #include "core/engine/stall_watch.h"
 #include "core/platform/folder_path.h"
-#include "core/platform/native_path.h"
 #include "core/platform/tick.h"
 #include "core/settings/encoder_settings.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <cerrno>
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -41,22 +39,21 @@ double SecondsSince(std::uint32_t startTick)
     return std::max(platform::TickCount() - startTick, 1u) / 1000.0;
 }
 
-// Waits until the stage thread has ended. There is no forced termination: a stalled conversion is told to
-// stop (StallWatch), and a stage that then still has not ended (stuck in a read or write of a hung disk)
-// is reported in the log and waited for further, since it uses this file's task until it ends.
+// Waits until the stage thread has ended. There is no forced termination: a stalled file is failed (StallWatch),
+// and a stage that then still has not ended (stuck in a read or write of a hung disk) is reported in the log
+// and waited for further, since it uses this file's task until it ends.
 void AwaitStage(CPipeline& pipeline, const platform::WorkerThreadSlot& slot, const QString& name)
 {
     const auto thread = slot.Get();
     if (!thread)
         return;
-    CBatchState& batch = pipeline.Batch();
     StallWatch watch(pipeline, platform::TickCount());
     StoppedWaitTimer stillWaiting(kStageEndWaitMs);
     while (!thread->Wait(100)) {
         const std::uint32_t now = platform::TickCount();
-        if (batch.IsRunning())
+        if (pipeline.IsRunning())
             watch.StopIfStalled(now);
-        else if (stillWaiting.Due(batch, now))
+        else if (stillWaiting.Due(true, now))
             pipeline.PostLog(
                 QCoreApplication::translate("Conversion", "Still waiting for the %1 thread to end").arg(name),
                 kLogError);
@@ -69,13 +66,6 @@ void AwaitStages(CPipeline& pipeline)
 {
     AwaitStage(pipeline, pipeline.State().m_pEffectsThread, QCoreApplication::translate("Conversion", "effects"));
     AwaitStage(pipeline, pipeline.State().m_pEncoderThread, QCoreApplication::translate("Conversion", "encoder"));
-}
-
-// A batch thread that cannot be created, or anything escaping the batch, ends the batch as an error.
-void FailBatch(CBatchState& batch)
-{
-    batch.m_bRunning.Set(false);
-    batch.PostLog(QCoreApplication::translate("Conversion", "An error occurred while running the batch"), kLogError);
 }
 
 QString FolderOf(const QString& path)
@@ -92,18 +82,14 @@ bool NameTaken(const QString& path)
 }
 
 // Settles the output name by creating the file, empty and exclusively: from then on the name is this
-// conversion's. A name taken in the meantime moves on to the next numbered one. False, with `path` the
-// name that failed, when the file cannot be created.
-bool CreateUniqueOutput(QString& path)
+// conversion's, and `output` holds the file. A name taken in the meantime moves on to the next numbered one.
+// False, with `path` the name that failed and errno set, when the file cannot be created.
+bool CreateUniqueOutput(platform::CreatedFile& output, QString& path)
 {
     const QString wanted = path;
     for (;;) {
-        const int descriptor =
-            ::open(platform::NarrowPath(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0) {
-            ::close(descriptor);
+        if (output.Create(path))
             return true;
-        }
         if (errno != EEXIST)
             return false;
         path = MakeUniqueName(wanted);
@@ -111,7 +97,8 @@ bool CreateUniqueOutput(QString& path)
 }
 
 // Removes the output of a file that failed: what the encoder wrote ends short of the source, and a broken
-// MP3 must not stand under the final name. The batch created that file itself, so nothing else is lost.
+// MP3 must not stand under the final name. The batch created that file itself and has checked that the name
+// still leads to it, so nothing else is lost.
 void RemoveFailedOutput(CPipeline& pipeline, const QString& dest, bool bHasAudio)
 {
     QFile output(dest);
@@ -137,20 +124,37 @@ bool ConvertFile(CPipeline& pipeline, CConversionTask& task)
                              .arg(FormatHms(static_cast<std::int64_t>(pipeline.ReadFrames() / task.m_nSourceRate)),
                                   FormatHms(static_cast<std::int64_t>(pipeline.PromisedFrames() / task.m_nSourceRate))),
                          kLogWarning);
+    const bool hasAudio = state.m_nFileSamplesDone.load(std::memory_order_relaxed) > 0;
+    const CBatchState& batch = pipeline.Batch();
+    if (batch.beforeOutputFinished)
+        batch.beforeOutputFinished(task.m_strDest);
+    // In a shared folder another program may have renamed the file, or put something else under its name:
+    // that is neither tagged nor removed.
+    platform::CreatedFile& output = pipeline.Output();
+    if (!output.IsNamedBy(task.m_strDest)) {
+        pipeline.Fail(QCoreApplication::translate(
+                          "Conversion", "%1 is no longer the file this conversion wrote: it is left as it is.")
+                          .arg(task.m_strDest));
+        output.Close();
+        return false;
+    }
     // A failed file leaves nothing under its name. A cancelled file with audio in it stays, tagged; one
     // without audio is no output, and its name stays free for the next run.
-    const bool hasAudio = state.m_nFileSamplesDone.load(std::memory_order_relaxed) > 0;
     if (pipeline.HasFailed() || (!pipeline.IsRunning() && !hasAudio)) {
         RemoveFailedOutput(pipeline, task.m_strDest, hasAudio && pipeline.HasFailed());
+        output.Close();
         return false;
     }
     // Once the encoder has closed the MP3 the source's tags go in, also into a cancelled part. Tags that
     // cannot be written lose no sound: the MP3 stays as the encoder wrote it, and the file converted.
-    if (hasAudio)
+    if (hasAudio) {
+        const StageWork copying(pipeline);
         if (const QString error = CopySourceTags(task.m_strSource, task.m_strDest); !error.isEmpty())
             pipeline.PostLog(
                 QCoreApplication::translate("Conversion", "Tags not copied into %1: %2.").arg(task.m_strDest, error),
                 kLogWarning);
+    }
+    output.Close();
     return true;
 }
 
@@ -180,7 +184,18 @@ FileResult ResultOf(const CPipeline& pipeline, const CConversionTask& task, bool
 // What the pipelines of one batch share: the next task to start and the log its files write into.
 class CBatchRun {
 public:
-    explicit CBatchRun(CBatchState& batch) : m_batch(batch), m_log(batch, batch.m_tasks.size()) {}
+    explicit CBatchRun(CBatchState& batch)
+        : m_batch(batch), m_log(batch, batch.m_tasks.size()), m_sameNameBefore(batch.m_tasks.size(), kNoTask),
+          m_nameSettled(batch.m_tasks.size(), false)
+    {
+        QHash<QString, std::size_t> lastWanting;
+        for (std::size_t task = 0; task < batch.m_tasks.size(); ++task) {
+            const QString& wanted = batch.m_tasks[task].m_strDest;
+            if (const auto found = lastWanting.constFind(wanted); found != lastWanting.constEnd())
+                m_sameNameBefore[task] = *found;
+            lastWanting.insert(wanted, task);
+        }
+    }
 
     // Converts tasks in `pipeline` one after another, each the next of the list, until none is left, the
     // batch has stopped or a file has failed.
@@ -217,36 +232,42 @@ private:
         bool bEnded = false;  // its block has ended and it no longer counts as converting
     };
 
-    // Takes the next task and settles its folder and output name. One pipeline at a time, so that names are
-    // handed out in list order, as with a single pipeline. False when no task is to start; a task whose
-    // folder cannot be made has ended when this returns, without bFolderReady.
+    // Takes the next task and settles its folder and output name. False when no task is to start; a task
+    // whose folder cannot be made has ended when this returns, without bFolderReady.
     bool StartNext(CPipeline& pipeline, StartedFile& file)
     {
-        const std::lock_guard lock(m_mutex);
-        if (m_nNext >= m_batch.m_tasks.size() || !m_batch.IsRunning() || m_batch.m_bFileFailed.IsSet())
-            return false;
-        const std::size_t index = m_nNext++;
+        std::size_t index = 0;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_nNext >= m_batch.m_tasks.size() || !m_batch.IsRunning() || m_batch.m_bFileFailed.IsSet())
+                return false;
+            index = m_nNext++;
+            m_batch.m_nFilesConverting.fetch_add(1, std::memory_order_acq_rel);
+        }
         file.index = index;
         file.task = m_batch.m_tasks[index];
         file.dwStartTick = platform::TickCount();
         CConversionTask& task = file.task;
-        m_batch.m_nFilesConverting.fetch_add(1, std::memory_order_acq_rel);
         pipeline.SetLogSink([this, index](const QString& line, int level) { m_log.Post(index, line, level); });
         pipeline.BeginFile(task);
 
         pipeline.PostLog(Separator(), kLogInfo);
         m_batch.SetCaption(
             QCoreApplication::translate("Conversion", "Converting %1/%2").arg(index + 1).arg(m_batch.m_tasks.size()));
+        // A hung output disk holds up this file alone, and the files after it that want the same name.
+        AwaitNameTurn(index);
         const QString folder = FolderOf(task.m_strDest);
         if (!QFileInfo::exists(folder) && !CreateFolderPath(folder)) {
+            NameSettled(index);
             pipeline.Fail(QCoreApplication::translate("Conversion", "Fail to create folder %1 !").arg(folder));
             m_batch.SetResult(index, ResultOf(pipeline, task, false));
             EndFile(file);
             return true;
         }
         file.bFolderReady = true;
-        file.bCreated = CreateUniqueOutput(task.m_strDest);
+        file.bCreated = CreateUniqueOutput(pipeline.Output(), task.m_strDest);
         file.nCreateError = file.bCreated ? 0 : errno;
+        NameSettled(index);
         m_batch.BeginFileInFlight(index, task.m_strSource, task.m_strDest, pipeline.State());
         return true;
     }
@@ -289,6 +310,26 @@ private:
         EndFile(file);
     }
 
+    // Files that want the same name get it in list order, as one after another would: "a.mp3", then
+    // "a (2).mp3". Others do not wait for each other.
+    void AwaitNameTurn(std::size_t index)
+    {
+        const std::size_t before = m_sameNameBefore[index];
+        if (before == kNoTask)
+            return;
+        std::unique_lock lock(m_mutex);
+        m_nameSettledSignal.wait(lock, [&] { return m_nameSettled[before]; });
+    }
+
+    void NameSettled(std::size_t index)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_nameSettled[index] = true;
+        }
+        m_nameSettledSignal.notify_all();
+    }
+
     void EndFile(StartedFile& file)
     {
         file.bEnded = true;
@@ -299,10 +340,16 @@ private:
         m_log.End(index);
     }
 
+    static constexpr std::size_t kNoTask = SIZE_MAX;
+
     CBatchState& m_batch;
     COrderedLog m_log;
+    // For each task, the last task before it that wants the same output name, or kNoTask.
+    std::vector<std::size_t> m_sameNameBefore;
     std::mutex m_mutex;
+    std::condition_variable m_nameSettledSignal;
     std::size_t m_nNext = 0;  // under m_mutex
+    std::vector<bool> m_nameSettled;  // under m_mutex, by task
 };
 
 // Runs `run`'s files in `pipeline`; anything escaping them ends the batch as an error, and never the thread,
@@ -318,21 +365,10 @@ void RunFilesGuarded(CBatchRun& run, CPipeline& pipeline)
 
 }  // namespace
 
-void StartBatch(CBatchState& batch, std::uint32_t startDelayMs)
+void FailBatch(CBatchState& batch)
 {
-    batch.m_bRunning.Set(true);
-    try {
-        platform::StartWorker(batch.m_pBatchThread, [&batch, startDelayMs] {
-            try {
-                platform::SleepMs(startDelayMs);
-                RunBatch(batch);
-            } catch (...) {
-                FailBatch(batch);
-            }
-        });
-    } catch (...) {
-        FailBatch(batch);
-    }
+    batch.m_bRunning.Set(false);
+    batch.PostLog(QCoreApplication::translate("Conversion", "An error occurred while running the batch"), kLogError);
 }
 
 void RunBatch(CBatchState& batch)
@@ -352,7 +388,7 @@ void RunBatch(CBatchState& batch)
     CBatchRun run(batch);
     // The first pipeline converts on this thread; each further one, up to a pipeline per task, on a thread of
     // its own. A further thread the system refuses leaves the batch with the pipelines it has.
-    CPipeline first(batch);
+    CPipeline first(batch, kSampleRingSize);
     std::vector<std::unique_ptr<CPipeline>> further;
     std::deque<platform::WorkerThreadSlot> furtherThreads;
     for (int job = 1; job < std::min(batch.m_nJobs, taskCount); ++job) {

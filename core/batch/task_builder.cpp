@@ -20,6 +20,8 @@ CConversionTask BuildConversionTask(const QString& fullPath, const QString& name
     task.m_nTargetRate = OutputRateFor(info.m_nSampleRate);
     task.m_nTargetChannels = static_cast<std::uint32_t>(OutputChannelsFor(info.m_nChannels));
     task.m_bFullQuality = FullQuality();
+    task.m_nBitrateKbps = BitrateKbps();
+    task.m_nQuality = g_encoderSettings.LameQuality;
     task.m_nSourceFrames = info.m_nChannels > 0 ? info.m_nSamples / info.m_nChannels : 0;
     task.m_nTotalSamples = OutputSamplesFor(task, task.m_nSourceFrames);
     return task;

@@ -4,7 +4,60 @@
 
 #include <algorithm>
 
-CBatchState* g_pConvProg = nullptr;
+void CBatchState::AttachObserver(BatchObserver& observer)
+{
+    const std::unique_lock lock(m_observerMutex);
+    m_pObserver = &observer;
+}
+
+void CBatchState::DetachObserver()
+{
+    const std::unique_lock lock(m_observerMutex);
+    m_pObserver = nullptr;
+}
+
+template <typename Call>
+void CBatchState::Report(Call call) const
+{
+    const std::shared_lock lock(m_observerMutex);
+    if (m_pObserver)
+        call(*m_pObserver);
+}
+
+void CBatchState::PostLog(const QString& line, int level) const
+{
+    Report([&](BatchObserver& observer) { observer.PostLog(line, level); });
+}
+
+void CBatchState::PostDone() const
+{
+    Report([](BatchObserver& observer) { observer.PostDone(); });
+}
+
+void CBatchState::DeliverProgress(float filePercent, float batchPercent, bool synchronous) const
+{
+    Report([&](BatchObserver& observer) { observer.DeliverProgress(filePercent, batchPercent, synchronous); });
+}
+
+void CBatchState::SetCaption(const QString& caption) const
+{
+    Report([&](BatchObserver& observer) { observer.SetCaption(caption); });
+}
+
+void CBatchState::SetFileLabels(const QString& source, const QString& dest) const
+{
+    Report([&](BatchObserver& observer) { observer.SetFileLabels(source, dest); });
+}
+
+void CBatchState::StartClockTimer() const
+{
+    Report([](BatchObserver& observer) { observer.StartClockTimer(); });
+}
+
+void CBatchState::PostErrorBox(const QString& text) const
+{
+    Report([&](BatchObserver& observer) { observer.PostErrorBox(text); });
+}
 
 void CBatchState::SetResult(std::size_t task, FileResult result)
 {

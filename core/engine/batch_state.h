@@ -2,11 +2,11 @@
 
 #pragma once
 
+#include "core/engine/batch_observer.h"
 #include "core/engine/conversion_task.h"
 #include "core/engine/file_result.h"
 #include "core/engine/pipeline.h"
 #include "core/platform/shared_flag.h"
-#include "core/platform/worker_thread.h"
 
 #include <QString>
 
@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <shared_mutex>
 #include <vector>
 
 enum LogLevel : int { kLogInfo = 0, kLogWarning = 1, kLogError = 2 };
@@ -34,31 +35,33 @@ struct FileInFlight {
     }
 };
 
-// The state of one running batch and the only way its worker threads reach whoever shows it: the
-// progress window, the command-line front end, or a test. Every method may be called from any thread.
-// Its pipeline state is that of the batch's first pipeline, the one a window shows.
-class CBatchState : public CPipelineState {
+// What the files and pipelines of one batch share: its tasks, flags, counters, files in flight and outcomes,
+// and the observer its workers report to. The batch (Batch, core/batch/batch.h) owns it; its pipelines and
+// stages see only this. Every method may be called from any thread.
+class CBatchState {
 public:
-    virtual ~CBatchState() = default;
+    CBatchState() = default;
+    CBatchState(const CBatchState&) = delete;
+    CBatchState& operator=(const CBatchState&) = delete;
 
-    // Queued for the window; returns at once.
-    virtual void PostLog(const QString& line, int level) = 0;
-    virtual void PostDone() = 0;
-    // Queued when `synchronous` is false; otherwise returns once the window has shown the values. A
-    // synchronous report must not block forever on a window that is itself waiting for the worker.
-    virtual void DeliverProgress(float filePercent, float batchPercent, bool synchronous) = 0;
-    // Queued for the window as well; they return at once.
-    virtual void SetCaption(const QString& caption) = 0;
-    virtual void SetFileLabels(const QString& source, const QString& dest) = 0;
-    virtual void StartClockTimer() = 0;
-    // An error message box, shown by the window's own thread; the worker does not wait for it, so a
-    // window that is waiting for that worker cannot deadlock.
-    virtual void PostErrorBox(const QString& text) = 0;
+    // Reports go to `observer` from now on; before, and after DetachObserver, they go nowhere. Detaching
+    // returns once no report is being delivered, so that the observer may go away then.
+    void AttachObserver(BatchObserver& observer);
+    void DetachObserver();
+
+    // The observer's calls, for the batch's workers.
+    void PostLog(const QString& line, int level) const;
+    void PostDone() const;
+    void DeliverProgress(float filePercent, float batchPercent, bool synchronous) const;
+    void SetCaption(const QString& caption) const;
+    void SetFileLabels(const QString& source, const QString& dest) const;
+    void StartClockTimer() const;
+    void PostErrorBox(const QString& text) const;
 
     bool IsRunning() const { return m_bRunning.IsSet(); }
 
-    // Set only by the window when the batch starts; cleared by the window, by the stall watch, or by a
-    // failing pipeline (CPipeline::Fail) once no other file is being converted.
+    // Set when the batch starts; cleared by its front end (cancel), or by a failing pipeline (CPipeline::Fail)
+    // once no other file is being converted.
     platform::SharedFlag m_bRunning;
     platform::SharedFlag m_bPaused;  // written by the window, read by the encoders
     // Set by a failing pipeline: from then on no new file starts. Cleared by the driver when a batch starts.
@@ -71,16 +74,13 @@ public:
     std::atomic<std::uint64_t> m_nBatchSamplesTotal{0};
     std::atomic<float> m_fBatchSecondsDone{0};
 
-    // Written by every stage, read by the stall watch (StallWatch): a count of blocks and pieces moved,
-    // and how many stages are at this moment inside work that may block.
+    // Added to by every stage of every pipeline: a count of blocks and pieces moved, for whoever waits for the
+    // batch to end and needs to tell a slow end from a stuck one.
     std::atomic<std::uint64_t> m_nStageMoves{0};
-    std::atomic<int> m_nStagesAtWork{0};
     // Files finished, counted by the driver.
     std::atomic<int> m_nCurrentTask{0};
     // Files whose stages are running, counted by the driver around each file.
     std::atomic<int> m_nFilesConverting{0};
-
-    platform::WorkerThreadSlot m_pBatchThread;
 
     std::vector<CConversionTask> m_tasks;  // filled before the batch starts, read-only afterwards
     // How many files may convert at once, each in a pipeline of its own; set before the batch starts.
@@ -92,6 +92,9 @@ public:
     std::vector<SkippedSource> m_skipped;
     // Called on the reader's thread right after it opened a source, when set; a test changes the file there.
     std::function<void(const QString& path)> afterSourceOpened;
+    // Called on the converting thread once a file's stages have ended, before its output is tagged, kept or
+    // removed, when set; a test does something to the output there.
+    std::function<void(const QString& dest)> beforeOutputFinished;
 
     // One result per task, NotStarted until the task's file has ended; any thread.
     void SetResult(std::size_t task, FileResult result);
@@ -109,6 +112,13 @@ public:
     std::atomic<std::uint32_t> m_dwBatchStartTick{0};
 
 private:
+    template <typename Call>
+    void Report(Call call) const;
+
+    // Read-locked for each report, write-locked to change the observer.
+    mutable std::shared_mutex m_observerMutex;
+    BatchObserver* m_pObserver = nullptr;  // under m_observerMutex
+
     mutable std::mutex m_resultsMutex;
     std::vector<FileResult> m_results;  // under m_resultsMutex
 
@@ -119,6 +129,3 @@ private:
     mutable std::mutex m_inFlightMutex;
     std::vector<InFlightEntry> m_inFlight;  // under m_inFlightMutex, in task order
 };
-
-// The live batch; set before any worker of it starts.
-extern CBatchState* g_pConvProg;

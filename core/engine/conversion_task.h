@@ -14,6 +14,8 @@ class CPipeline;
 
 inline constexpr std::int32_t kSourceTypeWav = 1;
 inline constexpr std::int32_t kOutputTypeMp3 = 2;
+// The encoder quality the settings fix (EncoderSettings::LameQuality), for tasks and predictions made without them.
+inline constexpr int kEncoderQuality = 9;
 
 // One file to convert, and the object on which the three stages of its conversion run, each in the
 // pipeline it is given. Copies carry every field, the running flags with their current values.
@@ -54,6 +56,8 @@ public:
     std::uint64_t m_nSourceFrames = 0;  // the source's length as it was listed
     // Every bit of the sample and the whole band; otherwise the voice chain (top 10 bits, 100 Hz - 7 kHz).
     bool m_bFullQuality = false;
+    int m_nBitrateKbps = 128;  // the MP3's constant bit rate
+    int m_nQuality = kEncoderQuality;  // the encoder's quality setting, 0 (best) to 9
 
     // Each written by its own stage only; cleared only after that stage's last ring write.
     platform::SharedFlag m_bDecoding;

@@ -54,7 +54,7 @@ int InputDrain(sox_effect_t* effp, sox_sample_t* obuf, size_t* osamp)
         if (ring.Available(0) >= request || !pipeline.CurrentTask().m_bDecoding.IsSet()) {
             // The reader's flag is read before the ring, so nothing it wrote before clearing it is missed.
             *osamp = ring.Read(obuf, request, 0);
-            CountStageMove(pipeline.Batch());
+            CountStageMove(pipeline);
             return *osamp > 0 ? SOX_SUCCESS : SOX_EOF;
         }
         platform::SleepMs(1);
@@ -71,7 +71,7 @@ int OutputFlow(sox_effect_t* effp, const sox_sample_t* ibuf, sox_sample_t*, size
     *osamp = 0;
     while (pipeline.IsRunning()) {
         if (ring.FreeSpace() >= count) {
-            CountStageMove(pipeline.Batch());
+            CountStageMove(pipeline);
             return ring.Write(ibuf, count) == count ? SOX_SUCCESS : SOX_EOF;
         }
         platform::SleepMs(1);

@@ -9,7 +9,6 @@
 #include "core/platform/native_path.h"
 #include "core/platform/shared_module.h"
 #include "core/platform/tick.h"
-#include "core/settings/encoder_settings.h"
 
 #include "lame_enc/lame_entries.h"
 
@@ -37,8 +36,9 @@ LameEntries ResolveEntries(void* module)
     return ResolveLameEntries([module](const char* name) { return platform::ModuleEntry(module, name); });
 }
 
-// The record the encoder is opened with for `sampleRate` Hz audio in `channels` at `bitrateKbps`.
-BE_CONFIG EncoderConfig(std::uint32_t sampleRate, std::uint32_t channels, int bitrateKbps)
+// The record the encoder is opened with for `sampleRate` Hz audio in `channels` at `bitrateKbps` and
+// `quality` (0 best to 9).
+BE_CONFIG EncoderConfig(std::uint32_t sampleRate, std::uint32_t channels, int bitrateKbps, int quality)
 {
     BE_CONFIG config{};
     config.dwConfig = BE_CONFIG_LAME;
@@ -53,8 +53,8 @@ BE_CONFIG EncoderConfig(std::uint32_t sampleRate, std::uint32_t channels, int bi
     config.bWriteVBRHeader = 1;
     config.bEnableVBR = 0;
     config.bNoRes = 1;
-    const auto quality = static_cast<std::uint16_t>(g_encoderSettings.LameQuality);
-    config.nQuality = static_cast<std::uint16_t>((255 - quality) * 256 + quality);
+    const auto lameQuality = static_cast<std::uint16_t>(quality);
+    config.nQuality = static_cast<std::uint16_t>((255 - lameQuality) * 256 + lameQuality);
     return config;
 }
 
@@ -74,13 +74,16 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // The batch driver has created the file, empty and exclusively, when it settled the name (a caller that
-// converts without it gets the file created here). Readable too, because the tag is written back into it.
-File OpenOutputFile(const QString& path)
+// converts without it gets the file created here). The stream writes through a copy of the creation's
+// descriptor, never through the name, which another program may have taken over meanwhile.
+File OpenOutputFile(platform::CreatedFile& output, const QString& path)
 {
-    const int descriptor = ::open(platform::NarrowPath(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (!output.IsOpen() && !output.Create(path))
+        return nullptr;
+    const int descriptor = ::fcntl(output.Descriptor(), F_DUPFD_CLOEXEC, 0);
     if (descriptor < 0)
         return nullptr;
-    File file(::fdopen(descriptor, "w+b"));
+    File file(::fdopen(descriptor, "wb"));
     if (!file)
         ::close(descriptor);
     return file;
@@ -107,7 +110,7 @@ std::optional<Mp3StreamFormat> PredictStreamFormat(std::uint32_t sampleRate, std
     const LameEntries lame = ResolveEntries(module);
     if (!lame.HasRequired())
         return std::nullopt;
-    const BE_CONFIG config = EncoderConfig(sampleRate, channels, bitrateKbps);
+    const BE_CONFIG config = EncoderConfig(sampleRate, channels, bitrateKbps, kEncoderQuality);
     std::uint32_t chunkSamples = 0;
     std::uint32_t bufferSize = 0;
     HBE_STREAM stream = 0;
@@ -163,12 +166,12 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
         return 0;
     }
 
-    const BE_CONFIG config = EncoderConfig(m_nTargetRate, m_nTargetChannels, BitrateKbps());
+    const BE_CONFIG config = EncoderConfig(m_nTargetRate, m_nTargetChannels, m_nBitrateKbps, m_nQuality);
 
     File file;
     {
-        const StageWork opening(batch);
-        file = OpenOutputFile(m_strDest);
+        const StageWork opening(pipeline);
+        file = OpenOutputFile(pipeline.Output(), m_strDest);
     }
     if (!file) {
         pipeline.Fail(QCoreApplication::translate("Conversion", "Error creating file %1: %2")
@@ -251,7 +254,7 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
         }
         m_pRing->Read(samples.data(), count, 0);
         // Encoding and writing may block on a slow disk: that is a slow file, never a stalled one.
-        const StageWork encoding(batch);
+        const StageWork encoding(pipeline);
         std::uint32_t perChannel = count;
         if (stereo) {
             perChannel = count / 2;
@@ -283,7 +286,7 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
 
     // Also after a cancel or a failure: the partial file is flushed, closed and tagged.
     {
-        const StageWork closing(batch);
+        const StageWork closing(pipeline);
         if (streamOpen) {
             std::uint32_t produced = 0;
             if (const BE_ERR error = lame.beDeinitStream(stream, mp3.data(), &produced)) {
@@ -299,7 +302,8 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
             writeFailed(errno);
         // A file without audio gets no tag: there is nothing to describe, and a failed one is removed.
         if (bAudioEncoded) {
-            const QByteArray narrowDest = platform::NarrowPath(m_strDest);
+            // Through the descriptor, so that the tag goes into this file whatever now bears its name.
+            const QByteArray narrowDest = platform::NarrowPath(pipeline.Output().DescriptorPath());
             const BE_ERR tagError = lame.beWriteInfoTag ? lame.beWriteInfoTag(stream, narrowDest.constData())
                                                         : lame.beWriteVBRHeader(narrowDest.constData());
             if (tagError != BE_ERR_SUCCESSFUL)

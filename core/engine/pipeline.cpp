@@ -6,51 +6,32 @@
 #include "core/engine/conversion_task.h"
 #include "core/platform/tick.h"
 
-#include <stdexcept>
-
-namespace {
-
-SampleRing& HostRing(SampleRing* ring)
-{
-    if (!ring)
-        throw std::logic_error("the host holds no sample rings");
-    return *ring;
-}
-
-}  // namespace
-
-CPipeline::CPipeline(CBatchState& batch)
-    : m_batch(batch), m_state(batch), m_readerRing(HostRing(g_pReaderRing)), m_effectsRing(HostRing(g_pEffectsRing))
-{
-}
-
 CPipeline::CPipeline(CBatchState& batch, std::uint32_t ringSize)
-    : m_batch(batch), m_pOwnState(std::make_unique<CPipelineState>()),
-      m_pOwnReaderRing(std::make_unique<SampleRing>(ringSize)),
-      m_pOwnEffectsRing(std::make_unique<SampleRing>(ringSize)), m_state(*m_pOwnState), m_readerRing(*m_pOwnReaderRing),
-      m_effectsRing(*m_pOwnEffectsRing)
+    : m_batch(batch), m_pState(std::make_unique<CPipelineState>()),
+      m_pReaderRing(std::make_unique<SampleRing>(ringSize)), m_pEffectsRing(std::make_unique<SampleRing>(ringSize))
 {
 }
 
 void CPipeline::BeginFile(CConversionTask& task)
 {
     m_pCurrentTask = &task;
+    m_output.Close();
     m_bFailed.Set(false);
     m_nOpenedFrames = 0;
     m_nOpenedBytes = 0;
     m_nReadFrames = 0;
     m_nPromisedFrames = 0;
-    m_state.m_nFileSamplesDone.store(0, std::memory_order_relaxed);
-    m_state.m_nFileSamplesTotal.store(task.m_nTotalSamples, std::memory_order_relaxed);
+    m_pState->m_nFileSamplesDone.store(0, std::memory_order_relaxed);
+    m_pState->m_nFileSamplesTotal.store(task.m_nTotalSamples, std::memory_order_relaxed);
     {
         const std::lock_guard lock(m_linesMutex);
         m_strFirstError.clear();
         m_strFirstWarning.clear();
     }
-    m_state.m_fFileSecondsDone.store(0, std::memory_order_relaxed);
-    m_state.m_dwFileStartTick.store(platform::TickCount(), std::memory_order_relaxed);
-    m_readerRing.Reset();
-    m_effectsRing.Reset();
+    m_pState->m_fFileSecondsDone.store(0, std::memory_order_relaxed);
+    m_pState->m_dwFileStartTick.store(platform::TickCount(), std::memory_order_relaxed);
+    m_pReaderRing->Reset();
+    m_pEffectsRing->Reset();
 }
 
 bool CPipeline::IsRunning() const
@@ -88,7 +69,7 @@ void CPipeline::TakeSource(std::uint64_t frames, std::uint64_t bytes)
     m_nOpenedFrames = frames;
     m_nOpenedBytes = bytes;
     const std::uint64_t total = OutputSamplesFor(CurrentTask(), frames);
-    const std::uint64_t listed = m_state.m_nFileSamplesTotal.exchange(total, std::memory_order_relaxed);
+    const std::uint64_t listed = m_pState->m_nFileSamplesTotal.exchange(total, std::memory_order_relaxed);
     // Unsigned arithmetic wraps, so adding the difference also takes a shorter length off the total.
     m_batch.m_nBatchSamplesTotal.fetch_add(total - listed, std::memory_order_relaxed);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/engine/ring_buffer.h"
+#include "core/platform/created_file.h"
 #include "core/platform/shared_flag.h"
 #include "core/platform/worker_thread.h"
 
@@ -27,33 +28,37 @@ struct CPipelineState {
     std::atomic<std::uint32_t> m_dwFileStartTick{0};
     platform::WorkerThreadSlot m_pEffectsThread;
     platform::WorkerThreadSlot m_pEncoderThread;
+    // Written by the stages, read by the pipeline's stall watch (StallWatch): a count of blocks and pieces
+    // moved, and how many stages are at this moment inside work that may block.
+    std::atomic<std::uint64_t> m_nStageMoves{0};
+    std::atomic<int> m_nStagesAtWork{0};
 };
 
 // Everything one conversion needs: its two sample rings, its current task and its stage threads. The reader
 // stage runs on the thread that converts the task, the effects and encoder stages on threads of their own.
-// A batch runs one pipeline per job; each converts one file at a time.
+// A batch runs one pipeline per job, every one alike; each converts one file at a time.
 class CPipeline {
 public:
     using LogSink = std::function<void(const QString& line, int level)>;
 
-    // The batch's first pipeline: the rings its host holds (g_pReaderRing, g_pEffectsRing) and the batch's own
-    // stage state, which is what a window shows.
-    explicit CPipeline(CBatchState& batch);
-    // A further pipeline, with rings and stage state of its own.
+    // Rings of `ringSize` samples each, and stage state of its own.
     CPipeline(CBatchState& batch, std::uint32_t ringSize);
 
     CPipeline(const CPipeline&) = delete;
     CPipeline& operator=(const CPipeline&) = delete;
 
     CBatchState& Batch() const { return m_batch; }
-    CPipelineState& State() const { return m_state; }
-    SampleRing& ReaderRing() const { return m_readerRing; }
-    SampleRing& EffectsRing() const { return m_effectsRing; }
+    CPipelineState& State() const { return *m_pState; }
+    SampleRing& ReaderRing() const { return *m_pReaderRing; }
+    SampleRing& EffectsRing() const { return *m_pEffectsRing; }
 
     // Makes the pipeline ready for `task`, on the thread that will convert it while no stage runs: empty
     // rings, the file's counters at zero, not failed. The task must outlive the file's stage threads.
     void BeginFile(CConversionTask& task);
     CConversionTask& CurrentTask() const { return *m_pCurrentTask; }
+    // The current file's MP3, created by whoever settles its name, written by the encoder stage; closed when
+    // the next file begins.
+    platform::CreatedFile& Output() { return m_output; }
 
     // Whether the stages go on: the batch runs and this file has not failed. Any thread.
     bool IsRunning() const;
@@ -95,13 +100,12 @@ public:
 
 private:
     CBatchState& m_batch;
-    std::unique_ptr<CPipelineState> m_pOwnState;
-    std::unique_ptr<SampleRing> m_pOwnReaderRing;
-    std::unique_ptr<SampleRing> m_pOwnEffectsRing;
-    CPipelineState& m_state;
-    SampleRing& m_readerRing;
-    SampleRing& m_effectsRing;
+    // Behind pointers, so that references to them stay valid; the rings are large.
+    std::unique_ptr<CPipelineState> m_pState;
+    std::unique_ptr<SampleRing> m_pReaderRing;
+    std::unique_ptr<SampleRing> m_pEffectsRing;
     CConversionTask* m_pCurrentTask = nullptr;
+    platform::CreatedFile m_output;
     platform::SharedFlag m_bFailed;  // set by any stage of the file, cleared by BeginFile
     LogSink m_logSink;
     // The first error and warning line of the file; under m_linesMutex, since every stage may post.

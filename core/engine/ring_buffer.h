@@ -126,14 +126,5 @@ private:
 
 using SampleRing = RingBuffer<int, 1>;
 
+// The size of each of a pipeline's two rings: reader -> effects, effects -> encoder.
 inline constexpr std::uint32_t kSampleRingSize = 1u << 20;
-
-// Reader stage -> effects stage, and effects stage -> encoder stage. Held by whoever hosts conversions
-// (the main window, the command-line front end) and by a batch whose stage threads outlive its window.
-extern SampleRing* g_pReaderRing;
-extern SampleRing* g_pEffectsRing;
-
-// Each call of CreateSampleRings is matched by one of DestroySampleRings; the first creates the rings, the
-// last frees them. Called on one thread, the one that hosts conversions.
-void CreateSampleRings();
-void DestroySampleRings();

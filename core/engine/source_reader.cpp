@@ -88,7 +88,7 @@ int CConversionTask::Decode(CPipeline& pipeline)
     SF_INFO info{};
     SndFileHandle file;
     {
-        const StageWork opening(batch);
+        const StageWork opening(pipeline);
         file.reset(sf_open(platform::NarrowPath(m_strSource).constData(), SFM_READ, &info));
     }
     const auto channels = static_cast<std::uint32_t>(std::max(info.channels, 0));
@@ -127,7 +127,7 @@ int CConversionTask::Decode(CPipeline& pipeline)
         doubles.resize(chunk);
         {
             // Reads the whole file.
-            const StageWork measuring(batch);
+            const StageWork measuring(pipeline);
             sf_command(file.get(), SFC_CALC_SIGNAL_MAX, &peak, sizeof(peak));
         }
         // Louder than full scale: read the raw values and bring the peak down to full scale below.
@@ -148,7 +148,7 @@ int CConversionTask::Decode(CPipeline& pipeline)
         int* direct = ring.ContiguousWriteSpace(chunk);
         int* block = direct ? direct : samples.data();
         sf_count_t frames = 0;
-        const StageWork reading(batch);
+        const StageWork reading(pipeline);
         if (floatSource) {
             frames = sf_readf_double(file.get(), doubles.data(), framesPerBlock);
             const auto count = static_cast<std::size_t>(frames) * channels;

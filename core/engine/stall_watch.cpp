@@ -8,31 +8,30 @@
 #include <QCoreApplication>
 
 StallWatch::StallWatch(CPipeline& pipeline, std::uint32_t now)
-    : m_pipeline(pipeline), m_batch(pipeline.Batch()),
-      m_nLastMoves(m_batch.m_nStageMoves.load(std::memory_order_relaxed)), m_dwLastProgress(now)
+    : m_pipeline(pipeline), m_nLastMoves(pipeline.State().m_nStageMoves.load(std::memory_order_relaxed)),
+      m_dwLastProgress(now)
 {
 }
 
 void StallWatch::StopIfStalled(std::uint32_t now)
 {
-    const std::uint64_t moves = m_batch.m_nStageMoves.load(std::memory_order_relaxed);
-    if (moves != m_nLastMoves || m_batch.m_bPaused.IsSet() ||
-        m_batch.m_nStagesAtWork.load(std::memory_order_relaxed) > 0) {
+    const CPipelineState& state = m_pipeline.State();
+    const std::uint64_t moves = state.m_nStageMoves.load(std::memory_order_relaxed);
+    if (moves != m_nLastMoves || m_pipeline.Batch().m_bPaused.IsSet() ||
+        state.m_nStagesAtWork.load(std::memory_order_relaxed) > 0) {
         m_nLastMoves = moves;
         m_dwLastProgress = now;
         return;
     }
-    if (now - m_dwLastProgress < kStallTimeoutMs || !m_batch.IsRunning())
+    if (now - m_dwLastProgress < kStallTimeoutMs || !m_pipeline.IsRunning())
         return;
-    m_pipeline.PostLog(
-        QCoreApplication::translate("Conversion", "Nothing has moved for 10 seconds: the conversion is stopped"),
-        kLogError);
-    m_batch.m_bRunning.Set(false);
+    m_pipeline.Fail(
+        QCoreApplication::translate("Conversion", "Nothing has moved for 10 seconds: the conversion is stopped"));
 }
 
-bool StoppedWaitTimer::Due(const CBatchState& batch, std::uint32_t now)
+bool StoppedWaitTimer::Due(bool bStopped, std::uint32_t now)
 {
-    if (batch.IsRunning())
+    if (!bStopped)
         return false;
     if (!m_bStopSeen) {
         m_bStopSeen = true;
@@ -45,18 +44,19 @@ bool StoppedWaitTimer::Due(const CBatchState& batch, std::uint32_t now)
     return true;
 }
 
-void CountStageMove(CBatchState& batch)
+void CountStageMove(CPipeline& pipeline)
 {
-    batch.m_nStageMoves.fetch_add(1, std::memory_order_relaxed);
+    pipeline.State().m_nStageMoves.fetch_add(1, std::memory_order_relaxed);
+    pipeline.Batch().m_nStageMoves.fetch_add(1, std::memory_order_relaxed);
 }
 
-StageWork::StageWork(CBatchState& batch) : m_batch(batch)
+StageWork::StageWork(CPipeline& pipeline) : m_pipeline(pipeline)
 {
-    m_batch.m_nStagesAtWork.fetch_add(1, std::memory_order_relaxed);
+    m_pipeline.State().m_nStagesAtWork.fetch_add(1, std::memory_order_relaxed);
 }
 
 StageWork::~StageWork()
 {
-    CountStageMove(m_batch);
-    m_batch.m_nStagesAtWork.fetch_sub(1, std::memory_order_relaxed);
+    CountStageMove(m_pipeline);
+    m_pipeline.State().m_nStagesAtWork.fetch_sub(1, std::memory_order_relaxed);
 }

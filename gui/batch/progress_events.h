@@ -21,7 +21,6 @@ inline constexpr QEvent::Type kCaptionEvent = static_cast<QEvent::Type>(QEvent::
 inline constexpr QEvent::Type kFileLabelsEvent = static_cast<QEvent::Type>(QEvent::User + 301);
 inline constexpr QEvent::Type kClockTimerEvent = static_cast<QEvent::Type>(QEvent::User + 302);
 inline constexpr QEvent::Type kErrorBoxEvent = static_cast<QEvent::Type>(QEvent::User + 303);
-inline constexpr QEvent::Type kStoppedNoticeEvent = static_cast<QEvent::Type>(QEvent::User + 304);
 
 // A report that carries up to two texts and a number: a log line, a caption, the file labels, a box.
 struct TextEvent : QEvent {

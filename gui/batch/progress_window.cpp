@@ -2,7 +2,6 @@
 
 #include "gui/batch/progress_window.h"
 
-#include "core/batch/batch_driver.h"
 #include "core/batch/batch_summary.h"
 #include "core/batch/log_format.h"
 #include "core/platform/tick.h"
@@ -89,7 +88,7 @@ QString Speed(float seconds, float elapsed)
 
 }  // namespace
 
-CConvProg::CConvProg(QWidget* parent) : CResizeDlg(parent)
+CConvProg::CConvProg(std::shared_ptr<Batch> batch, QWidget* parent) : CResizeDlg(parent), m_pBatch(std::move(batch))
 {
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     const QString source = tr("Source:");
@@ -191,7 +190,7 @@ CConvProg::CConvProg(QWidget* parent) : CResizeDlg(parent)
     connect(m_pClear, &QPushButton::clicked, this, &CConvProg::OnClear);
     connect(m_pPause, &QPushButton::clicked, this, &CConvProg::OnPause);
     connect(m_pCancel, &QPushButton::clicked, this, &CConvProg::OnCancel);
-    connect(&m_clockTimer, &QTimer::timeout, this, &CConvProg::OnClockTimer);
+    connect(&m_pollTimer, &QTimer::timeout, this, &CConvProg::OnPollTimer);
 
     OnInitDialog();
     for (QWidget* control :
@@ -203,14 +202,14 @@ CConvProg::CConvProg(QWidget* parent) : CResizeDlg(parent)
     placementEntry = kPlacementEntry;
     m_placementStore.RestorePlacement(*this, placementEntry, kPlacementSection);
 
-    g_pConvProg = this;
+    m_pBatch->AttachObserver(*this);
 }
 
 CConvProg::~CConvProg()
 {
-    m_bRunning.Set(false);
-    JoinWorkers();
-    g_pConvProg = nullptr;
+    // A batch whose window goes no longer runs; it ends on its own, holding everything its workers use.
+    m_pBatch->Cancel();
+    m_pBatch->DetachObserver();
 }
 
 void CConvProg::PostLog(const QString& line, int level)
@@ -235,7 +234,7 @@ void CConvProg::DeliverProgress(float filePercent, float batchPercent, bool sync
     const auto delivery = std::make_shared<ReportDelivery>();
     QCoreApplication::postEvent(this, new ProgressEvent(filePercent, batchPercent, delivery));
     std::unique_lock lock(delivery->mutex);
-    while (!delivery->bDone && IsRunning())
+    while (!delivery->bDone && m_pBatch->IsRunning())
         delivery->signal.wait_for(lock, std::chrono::milliseconds(10));
 }
 
@@ -269,9 +268,10 @@ bool CConvProg::event(QEvent* event)
     } else if (type == WM_CONVERT_LOG) {
         const auto* log = static_cast<TextEvent*>(event);
         AddLogLine(log->strFirst, log->nValue);
-        ShowStoppedAfterFailure();
+        if (m_bStarted && !m_pBatch->IsRunning())
+            ShowEnded(Ending::Stopped);
     } else if (type == WM_CONVERT_DONE) {
-        OnDone();
+        ShowEnded(Ending::Finished);
     } else if (type == kCaptionEvent) {
         // The window may see a failure before the caption of the file that was posted ahead of it; the title
         // that tells how the batch ended stays.
@@ -284,9 +284,7 @@ bool CConvProg::event(QEvent* event)
             m_pDestPath->SetValue(static_cast<TextEvent*>(event)->strSecond);
         }
     } else if (type == kClockTimerEvent) {
-        m_clockTimer.start(1000);
-    } else if (type == kStoppedNoticeEvent) {
-        CBatchNotifier::Notify(m_strLastErrorLine, g_encoderSettings.DesDir, OutcomeCounts());
+        m_bFitLogColumn = !m_bEnded;
     } else if (type == kErrorBoxEvent) {
         QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
                               static_cast<TextEvent*>(event)->strFirst);
@@ -302,7 +300,8 @@ void CConvProg::showEvent(QShowEvent* event)
     if (m_bStarted)
         return;
     m_bStarted = true;
-    m_bSeveralAtOnce = std::min<std::size_t>(static_cast<std::size_t>(std::max(m_nJobs, 1)), m_tasks.size()) > 1;
+    m_bSeveralAtOnce =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(m_pBatch->m_nJobs, 1)), m_pBatch->m_tasks.size()) > 1;
     if (m_bSeveralAtOnce)
         AddInFlightList();
     // The portal may show the inhibition against the window the user converts from.
@@ -310,7 +309,8 @@ void CConvProg::showEvent(QShowEvent* event)
     m_sleepInhibitor.parentWindow = PortalParentWindow(QGuiApplication::platformName(), mainWindow->winId());
     m_sleepInhibitor.Take();
     QCoreApplication::postEvent(this, new ProgressEvent(0, 0, nullptr));
-    StartBatch(*this, kBatchStartDelayMs);
+    m_pollTimer.start(100);
+    m_pBatch->Start(kBatchStartDelayMs);
 }
 
 void CConvProg::keyPressEvent(QKeyEvent* event)
@@ -345,16 +345,16 @@ void CConvProg::OnClear()
 
 void CConvProg::OnProgress(float filePercent, float batchPercent, bool bFinal)
 {
-    if (!IsRunning()) {
-        ShowStoppedAfterFailure();
+    if (!m_pBatch->IsRunning()) {
+        if (!m_bEnded)
+            ShowEnded(Ending::Stopped);
         return;
     }
-    if (m_lstInFlight) {
-        if (!ShowFilesInFlight(filePercent))
-            return;
-    } else {
-        m_fileClock = FirstPipelineClock();
-    }
+    const std::vector<FileInFlight> files = m_pBatch->FilesInFlight();
+    if (!files.empty())
+        m_fileClock = {files.front().startTick, files.front().secondsDone};
+    if (m_lstInFlight && !ShowFilesInFlight(files, filePercent))
+        return;
     static unsigned counter = 0;
     ++counter;
     filePercent = std::min(filePercent, 100.0f);
@@ -370,15 +370,11 @@ void CConvProg::OnProgress(float filePercent, float batchPercent, bool bFinal)
         RefreshClocks(filePercent, batchPercent, bFinal);
 }
 
-CConvProg::FileClock CConvProg::FirstPipelineClock() const
-{
-    return {m_dwFileStartTick.load(std::memory_order_relaxed), m_fFileSecondsDone.load(std::memory_order_relaxed)};
-}
-
 void CConvProg::AddInFlightList()
 {
     constexpr int kMostLines = 3;
-    const int lines = std::min(static_cast<int>(std::min<std::size_t>(m_nJobs, m_tasks.size())) - 1, kMostLines);
+    const int lines =
+        std::min(static_cast<int>(std::min<std::size_t>(m_pBatch->m_nJobs, m_pBatch->m_tasks.size())) - 1, kMostLines);
     m_lstInFlight = new QListWidget(this);
     m_lstInFlight->setObjectName(QStringLiteral("filesInFlight"));
     m_lstInFlight->setAccessibleName(tr("Also converting"));
@@ -394,9 +390,8 @@ void CConvProg::AddInFlightList()
     setTabOrder(m_lstInFlight, m_lstLog);
 }
 
-bool CConvProg::ShowFilesInFlight(float& filePercent)
+bool CConvProg::ShowFilesInFlight(const std::vector<FileInFlight>& files, float& filePercent)
 {
-    const std::vector<FileInFlight> files = FilesInFlight();
     for (std::size_t line = 0; line + 1 < files.size(); ++line) {
         const FileInFlight& file = files[line + 1];
         const QString text =
@@ -413,12 +408,11 @@ bool CConvProg::ShowFilesInFlight(float& filePercent)
 
     const FileInFlight& oldest = files.front();
     filePercent = oldest.Percent();
-    m_fileClock = {oldest.startTick, oldest.secondsDone};
     // The oldest file only ever moves on, so the title's number never goes back.
     if (oldest.task + 1 > m_nShownTask) {
         m_nShownTask = oldest.task + 1;
         if (!m_bEnded)
-            setWindowTitle(tr("Converting %1/%2").arg(m_nShownTask).arg(m_tasks.size()));
+            setWindowTitle(tr("Converting %1/%2").arg(m_nShownTask).arg(m_pBatch->m_tasks.size()));
         m_pSourcePath->SetValue(oldest.source);
         m_pDestPath->SetValue(oldest.dest);
     }
@@ -432,7 +426,8 @@ void CConvProg::RefreshClocks(float filePercent, float batchPercent, bool bFinal
     const std::uint32_t now = platform::TickCount();
     const auto fileElapsed = static_cast<float>(std::max(now - m_fileClock.startTick, least)) / 1000.0f;
     const auto batchElapsed =
-        static_cast<float>(std::max(now - m_dwBatchStartTick.load(std::memory_order_relaxed), least)) / 1000.0f;
+        static_cast<float>(std::max(now - m_pBatch->m_dwBatchStartTick.load(std::memory_order_relaxed), least)) /
+        1000.0f;
     if (!bFinal && !(fileElapsed > 0.1f))
         return;
     m_pFileElapsed->SetValue(FormatHms(static_cast<std::int64_t>(fileElapsed)));
@@ -442,67 +437,59 @@ void CConvProg::RefreshClocks(float filePercent, float batchPercent, bool bFinal
     if (batchPercent > 0)
         m_pBatchEta->SetValue(FormatHms(static_cast<std::int64_t>((100 - batchPercent) * batchElapsed / batchPercent)));
     m_pFileSpeed->SetValue(Speed(m_fileClock.secondsDone, fileElapsed));
-    m_pBatchSpeed->SetValue(Speed(m_fBatchSecondsDone.load(std::memory_order_relaxed), batchElapsed));
+    m_pBatchSpeed->SetValue(Speed(m_pBatch->m_fBatchSecondsDone.load(std::memory_order_relaxed), batchElapsed));
 }
 
-void CConvProg::OnDone()
+void CConvProg::ShowEnded(Ending ending)
 {
-    m_bRunning.Set(false);
+    if (m_bEnded)
+        return;
     m_bEnded = true;
-    m_pFilePercent->SetValue(QStringLiteral("100.00%"));
-    m_prgFile->setValue(100);
-    m_pBatchPercent->SetValue(QStringLiteral("100.00%"));
-    m_prgBatch->setValue(100);
+    m_bFitLogColumn = false;
+    m_pBatch->Cancel();
+    TellDesktopBatchEnded();
     if (m_lstInFlight)
         m_lstInFlight->clear();
-    else
-        m_fileClock = FirstPipelineClock();
-    // At 100 % both remaining times come out as "00:00:00".
-    RefreshClocks(100, 100, true);
-    m_pPause->setEnabled(true);
-    m_pPause->setText(tr("Open Dir"));
-    m_pCancel->setText(tr("Finish"));
-    setWindowTitle(tr("Finished Converting"));
-    AddLogLine(tr("Finished converting, all done"), kLogInfo);
-    TellDesktopBatchEnded();
-    const auto files = m_tasks.size();
-    if (CBatchNotifier::Unattended())
-        CBatchNotifier::Notify(
-            (files == 1 ? tr("Finished converting %1 file") : tr("Finished converting %1 files")).arg(files),
-            g_encoderSettings.DesDir, OutcomeCounts());
+    switch (ending) {
+    case Ending::Finished: {
+        m_pFilePercent->SetValue(QStringLiteral("100.00%"));
+        m_prgFile->setValue(100);
+        m_pBatchPercent->SetValue(QStringLiteral("100.00%"));
+        m_prgBatch->setValue(100);
+        // At 100 % both remaining times come out as "00:00:00".
+        RefreshClocks(100, 100, true);
+        m_pPause->setEnabled(true);
+        m_pPause->setText(tr("Open Dir"));
+        m_pCancel->setText(tr("Finish"));
+        setWindowTitle(tr("Finished Converting"));
+        AddLogLine(tr("Finished converting, all done"), kLogInfo);
+        const auto files = m_pBatch->m_tasks.size();
+        if (CBatchNotifier::Unattended())
+            CBatchNotifier::Notify(
+                (files == 1 ? tr("Finished converting %1 file") : tr("Finished converting %1 files")).arg(files),
+                g_encoderSettings.DesDir, OutcomeCounts());
+        break;
+    }
+    case Ending::Stopped:
+        m_pPause->setText(tr("Open Dir"));
+        m_pCancel->setText(tr("Close"));
+        setWindowTitle(tr("Conversion Stopped"));
+        // The failing file's error lines are still on their way: the notification names the last of them once
+        // the batch has ended (OnPollTimer).
+        m_bStoppedNoticePending = CBatchNotifier::Unattended();
+        break;
+    case Ending::Cancelled:
+        m_pPause->setEnabled(false);
+        m_pCancel->setEnabled(false);
+        setWindowTitle(tr("Aborting, Please Wait..."));
+        break;
+    }
 }
 
 QString CConvProg::OutcomeCounts() const
 {
-    const BatchCounts counts = CountOutcomes(Results(), m_skipped.size());
+    const BatchCounts counts = CountOutcomes(m_pBatch->Results(), m_pBatch->m_skipped.size());
     return counts.IsWorthTelling() ? SummaryText(counts) : QString();
-}
-
-void CConvProg::ShowStoppedAfterFailure()
-{
-    if (!m_bStarted || m_bEnded || IsRunning())
-        return;
-    m_bEnded = true;
-    m_clockTimer.stop();
-    if (m_lstInFlight)
-        m_lstInFlight->clear();
-    m_pPause->setText(tr("Open Dir"));
-    m_pCancel->setText(tr("Close"));
-    setWindowTitle(tr("Conversion Stopped"));
-    TellDesktopBatchEnded();
-    if (!CBatchNotifier::Unattended())
-        return;
-    // The failing file's error lines are still on their way: the notification names the last of them once
-    // the batch thread, which posts them all, has ended. An event posted after them arrives after them.
-    auto* poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [this, poll] {
-        if (!WorkersEnded())
-            return;
-        poll->deleteLater();
-        poll->stop();
-        QCoreApplication::postEvent(this, new QEvent(kStoppedNoticeEvent));
-    });
-    poll->start(100);
 }
 
 void CConvProg::TellDesktopBatchEnded()
@@ -513,13 +500,13 @@ void CConvProg::TellDesktopBatchEnded()
 
 void CConvProg::OnPause()
 {
-    if (!IsRunning()) {
+    if (!m_pBatch->IsRunning()) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(g_encoderSettings.DesDir));
         return;
     }
-    m_bPaused.Set(!m_bPaused.IsSet());
-    m_pPause->setText(m_bPaused.IsSet() ? tr("Resume") : tr("Pause"));
-    if (m_bPaused.IsSet())
+    m_pBatch->SetPaused(!m_pBatch->IsPaused());
+    m_pPause->setText(m_pBatch->IsPaused() ? tr("Resume") : tr("Pause"));
+    if (m_pBatch->IsPaused())
         m_sleepInhibitor.Release();
     else
         m_sleepInhibitor.Take();
@@ -527,19 +514,19 @@ void CConvProg::OnPause()
 
 void CConvProg::OnCancel()
 {
-    if (!IsRunning()) {
+    if (!m_pBatch->IsRunning()) {
         done(0);
         return;
     }
     // The encoder holds still while the question is open; No leaves the batch as it was, paused or not.
-    const bool bWasPaused = m_bPaused.IsSet();
-    m_bPaused.Set(true);
+    const bool bWasPaused = m_pBatch->IsPaused();
+    m_pBatch->SetPaused(true);
     const auto answer = QMessageBox::question(this, QGuiApplication::applicationDisplayName(),
                                               tr("Do You Want to Cancel?"), QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         // The batch may have ended while the question was open; a finished or stopped window stays as it is.
-        if (IsRunning() && !bWasPaused) {
-            m_bPaused.Set(false);
+        if (m_pBatch->IsRunning() && !bWasPaused) {
+            m_pBatch->SetPaused(false);
             m_pPause->setText(tr("Pause"));
         }
         return;
@@ -549,7 +536,7 @@ void CConvProg::OnCancel()
 
 void CConvProg::EndForQuit()
 {
-    if (IsRunning())
+    if (m_pBatch->IsRunning())
         Abort();
     else
         done(0);
@@ -557,96 +544,22 @@ void CConvProg::EndForQuit()
 
 void CConvProg::Abort()
 {
-    m_bEnded = true;
-    m_bRunning.Set(false);
-    TellDesktopBatchEnded();
-    m_pPause->setEnabled(false);
-    m_pCancel->setEnabled(false);
-    setWindowTitle(tr("Aborting, Please Wait..."));
-    StopWorkers();
+    ShowEnded(Ending::Cancelled);
+    // Usually every file in flight is closed and tagged within this wait; one that is not goes on ending
+    // after the window, held by its batch.
+    m_pBatch->Wait(kCancelWaitMs);
     done(0);
 }
 
-void CConvProg::OnClockTimer()
+void CConvProg::OnPollTimer()
 {
-    if (!IsRunning()) {
-        m_clockTimer.stop();
-        ShowStoppedAfterFailure();
-        return;
+    ++m_nPollTicks;
+    if (!m_pBatch->IsRunning() && !m_bEnded)
+        ShowEnded(Ending::Stopped);
+    if (m_bFitLogColumn && m_nPollTicks % 10 == 0)
+        m_lstLog->setColumnWidth(3, std::max(m_nWidestLogLine, m_lstLog->horizontalHeader()->sectionSizeHint(3)));
+    if (m_bStoppedNoticePending && m_pBatch->HasEnded()) {
+        m_bStoppedNoticePending = false;
+        CBatchNotifier::Notify(m_strLastErrorLine, g_encoderSettings.DesDir, OutcomeCounts());
     }
-    m_lstLog->setColumnWidth(3, std::max(m_nWidestLogLine, m_lstLog->horizontalHeader()->sectionSizeHint(3)));
-}
-
-std::array<std::pair<platform::WorkerThreadSlot*, QString>, 3> CConvProg::Workers()
-{
-    // In the order Cancel waits for them: the effects stage starts the encoder, the batch thread both.
-    // Named as the conversion log names them.
-    return {{{&m_pEffectsThread, QCoreApplication::translate("Conversion", "effects")},
-             {&m_pEncoderThread, QCoreApplication::translate("Conversion", "encoder")},
-             {&m_pBatchThread, QCoreApplication::translate("Conversion", "batch")}}};
-}
-
-void CConvProg::StopWorkers()
-{
-    for (const auto& [slot, name] : Workers()) {
-        const auto thread = slot->Get();
-        if (thread && !thread->Wait(1000))
-            AddLogLine(tr("Still waiting for the %1 thread to end").arg(name), kLogError);
-    }
-}
-
-bool CConvProg::WorkersEnded()
-{
-    for (const auto& [slot, name] : Workers()) {
-        const auto thread = slot->Get();
-        if (thread && !thread->Wait(0))
-            return false;
-    }
-    return true;
-}
-
-namespace {
-
-// Released windows whose workers have not ended yet; only the window thread counts them.
-int g_nWindowsAwaitingWorkers = 0;
-
-}  // namespace
-
-void CConvProg::ReleaseWhenWorkersEnd(std::unique_ptr<CConvProg> window)
-{
-    window->m_bRunning.Set(false);
-    if (window->WorkersEnded())
-        return;
-    CConvProg* awaiting = window.release();
-    // Unparented, so that closing the main window meanwhile does not delete it.
-    awaiting->hide();
-    awaiting->setParent(nullptr);
-    CreateSampleRings();
-    ++g_nWindowsAwaitingWorkers;
-    auto* poll = new QTimer(awaiting);
-    connect(poll, &QTimer::timeout, awaiting, [awaiting, poll] {
-        if (!awaiting->WorkersEnded())
-            return;
-        poll->stop();
-        --g_nWindowsAwaitingWorkers;
-        DestroySampleRings();
-        awaiting->deleteLater();
-    });
-    poll->start(100);
-}
-
-bool CConvProg::WorkersStillEnding()
-{
-    return g_nWindowsAwaitingWorkers > 0;
-}
-
-void CConvProg::JoinWorkers()
-{
-    // The batch thread first: it may still be starting the next file's stages.
-    while (const auto thread = m_pBatchThread.Get()) {
-        if (thread->Wait(100))
-            break;
-    }
-    for (const auto& [slot, name] : Workers())
-        slot->Set(nullptr);
 }

@@ -2,7 +2,8 @@
 
 #pragma once
 
-#include "core/engine/batch_state.h"
+#include "core/batch/batch.h"
+#include "core/engine/batch_observer.h"
 
 #include "widgets/resize_dlg.h"
 
@@ -17,6 +18,7 @@
 #include <cstddef>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class CLogModel;
 class CValueLabel;
@@ -25,9 +27,11 @@ class QProgressBar;
 class QPushButton;
 class QTableView;
 
-// The modal window that runs one batch and shows its progress and log. Workers reach it only through
-// the batch-state interface, whose calls all become events handled on the window's thread.
-class CConvProg : public CResizeDlg, public CBatchState {
+// The modal window that shows one batch and commands it: it starts the batch as it appears, and offers
+// pause, resume and cancel. It is a view: the batch is given to it, owns everything it runs, and reaches the
+// window only through the observer calls, which all become events handled on the window's thread. The batch
+// outlives the window when its files are still being closed.
+class CConvProg : public CResizeDlg, public BatchObserver {
     Q_OBJECT
 
 public:
@@ -37,16 +41,15 @@ public:
 
     // How long the batch waits after the window has appeared before it starts.
     static constexpr std::uint32_t kBatchStartDelayMs = 500;
+    // How long Cancel waits for the files in flight to be closed before the window goes; whatever is still
+    // ending then ends without it.
+    static constexpr std::uint32_t kCancelWaitMs = 1000;
 
-    explicit CConvProg(QWidget* parent = nullptr);
+    // `batch` holds its tasks and settings; it starts when the window first shows.
+    explicit CConvProg(std::shared_ptr<Batch> batch, QWidget* parent = nullptr);
     ~CConvProg() override;
 
-    // Takes a window whose modal run has ended and stops its batch. The window goes at once when its workers
-    // have ended; otherwise it stays, hidden, until they do, and keeps the sample rings alive with it: a
-    // stage stuck in a read or write of a hung disk goes on using both once its call returns.
-    static void ReleaseWhenWorkersEnd(std::unique_ptr<CConvProg> window);
-    // True while a released window still waits for a worker; no new batch may use the rings meanwhile.
-    static bool WorkersStillEnding();
+    const std::shared_ptr<Batch>& ShownBatch() const { return m_pBatch; }
 
     void PostLog(const QString& line, int level) override;
     void PostDone() override;
@@ -77,13 +80,13 @@ private:
     // Destination, above the log.
     void AddInFlightList();
     // With several files at once the Current Progress group, the title's number and the labels follow the
-    // oldest file still converting, and the list the others; `filePercent` and m_fileClock become the
-    // oldest file's. False while no file is in flight.
-    bool ShowFilesInFlight(float& filePercent);
-    void OnDone();
-    // A worker that fails clears m_bRunning and no finish message follows: the window then says so, and its
-    // buttons say what they now do. Called on the window thread whenever a report or a timer tick arrives.
-    void ShowStoppedAfterFailure();
+    // oldest file still converting, and the list the others; `filePercent` becomes the oldest file's. False
+    // while no file is in flight.
+    bool ShowFilesInFlight(const std::vector<FileInFlight>& files, float& filePercent);
+    // How a batch ends in the window.
+    enum class Ending { Finished, Stopped, Cancelled };
+    // The one way the window shows that its batch has ended: title, buttons, bars and the desktop.
+    void ShowEnded(Ending ending);
     // The batch's summary line when it has one to give (anything skipped, failed or warned), for the
     // notification; empty otherwise.
     QString OutcomeCounts() const;
@@ -92,18 +95,11 @@ private:
     void OnClear();
     void OnPause();
     void OnCancel();
-    // Stops the running batch, waits for its workers and closes the window.
+    // Stops the running batch, waits a moment for its files in flight and closes the window.
     void Abort();
-    void OnClockTimer();
-    // Waits for the stage threads and the batch thread, each at most a second; they end within
-    // milliseconds once the batch is no longer running. One still running is named in the log.
-    void StopWorkers();
-    bool WorkersEnded();
-    // The worker threads' slots with their names for the log.
-    std::array<std::pair<platform::WorkerThreadSlot*, QString>, 3> Workers();
-    // Waits until every worker has ended, so that none outlives the window it reports to. The program
-    // deletes a window only once they have (ReleaseWhenWorkersEnd), so this wait is then at once.
-    void JoinWorkers();
+    // The window's one timer: it follows the batch's end, fits the log's column and, once a batch that
+    // stopped after a failure has ended, sends its notification.
+    void OnPollTimer();
 
     QProgressBar* m_prgFile;
     QProgressBar* m_prgBatch;
@@ -123,7 +119,10 @@ private:
     QPushButton* m_pClear;
     QPushButton* m_pPause;
     QPushButton* m_pCancel;
-    QTimer m_clockTimer;
+    QTimer m_pollTimer;
+    int m_nPollTicks = 0;
+    bool m_bFitLogColumn = false;  // from the batch's start on, until it ends
+    bool m_bStoppedNoticePending = false;  // a batch that stopped after a failure has not ended yet
     CLauncherProgress m_launcherProgress;
     CSleepInhibitor m_sleepInhibitor;
     QString m_strLastErrorLine;  // the notification's text when the batch stops after a failure
@@ -134,11 +133,10 @@ private:
         float secondsDone = 0;
     };
     FileClock m_fileClock;
-    // The batch's first pipeline's file: the only one while one file converts at a time.
-    FileClock FirstPipelineClock() const;
     std::size_t m_nShownTask = 0;  // with several files at once, the task the title names, counted from 1
     bool m_bStarted = false;
     // Set as the window first shows, before the batch starts, and read by its workers from then on.
     bool m_bSeveralAtOnce = false;
+    std::shared_ptr<Batch> m_pBatch;
     bool m_bEnded = false;  // the window shows how the batch ended: finished, stopped or aborting
 };

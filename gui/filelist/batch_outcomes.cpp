@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/engine/batch_state.h"
+#include "core/batch/batch.h"
 
 #include "widgets/report_ctrl.h"
 
@@ -10,8 +10,20 @@
 
 #include <QHash>
 
-void CNorvDlg::ShowBatchOutcomes(const CBatchState& batch, const BatchRecords& records)
+#include <algorithm>
+
+void CNorvDlg::ShowBatchOutcomes(const std::shared_ptr<Batch>& batch, const BatchRecords& records)
 {
+    // Taken before the results: a file that ends between the two looks shows its outcome a moment later.
+    const bool bEnded = batch->HasEnded();
+    std::vector<std::size_t> ending;
+    if (!bEnded) {
+        for (const FileInFlight& file : batch->FilesInFlight())
+            ending.push_back(file.task);
+        m_endingBatches.emplace_back(batch, records);
+        if (!m_endingTimer.isActive())
+            m_endingTimer.start(100);
+    }
     // One pass finds every row: the list may have been sorted or added to while the batch ran.
     QHash<quintptr, int> rowOfRecord;
     const int rows = m_pList->CountItems(RS_ANY);
@@ -22,17 +34,48 @@ void CNorvDlg::ShowBatchOutcomes(const CBatchState& batch, const BatchRecords& r
         return rowOfRecord.value(reinterpret_cast<quintptr>(record), -1);
     };
 
-    const std::vector<FileResult> results = batch.Results();
+    const std::vector<FileResult> results = batch->Results();
     for (std::size_t task = 0; task < records.tasks.size() && task < results.size(); ++task) {
-        if (const int row = rowOf(records.tasks[task]); row != -1) {
-            TakeSourceFacts(row, results[task]);
-            ShowRowStatus(row, StatusOfResult(results[task]));
+        const int row = rowOf(records.tasks[task]);
+        if (row == -1)
+            continue;
+        if (std::find(ending.begin(), ending.end(), task) != ending.end()) {
+            ShowRowStatus(row, StatusOfEnding(batch->m_tasks[task].m_strDest));
+            continue;
         }
+        TakeSourceFacts(row, results[task]);
+        ShowRowStatus(row, StatusOfResult(results[task]));
     }
     for (const FileItemInfo* record : records.skipped)
         if (const int row = rowOf(record); row != -1)
             ShowRowStatus(row, StatusOfSkipped(record->m_strProblem));
     UpdateStatusTexts();
+}
+
+void CNorvDlg::FollowEndingBatches()
+{
+    decltype(m_endingBatches) ended;
+    for (auto it = m_endingBatches.begin(); it != m_endingBatches.end();) {
+        if (it->first->HasEnded()) {
+            ended.push_back(std::move(*it));
+            it = m_endingBatches.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (m_endingBatches.empty())
+        m_endingTimer.stop();
+    for (const auto& [batch, records] : ended)
+        ShowBatchOutcomes(batch, records);
+}
+
+std::vector<std::shared_ptr<Batch>> CNorvDlg::BatchesEnding() const
+{
+    std::vector<std::shared_ptr<Batch>> batches;
+    for (const auto& [batch, records] : m_endingBatches)
+        if (!batch->HasEnded())
+            batches.push_back(batch);
+    return batches;
 }
 
 void CNorvDlg::TakeSourceFacts(int row, const FileResult& result)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/batch/batch.h"
 #include "core/batch/task_builder.h"
 #include "core/platform/folder_path.h"
 #include "core/settings/encoder_settings.h"
@@ -222,16 +223,9 @@ void CNorvDlg::ConvertFiles(bool selectedOnly)
         return;
     if (!selectedOnly && m_pList->CountItems(RS_ANY) == 0)
         return;
-    if (CConvProg::WorkersStillEnding()) {
-        QMessageBox::information(this, kAppTitle,
-                                 tr("The last conversion has not ended yet: a disk it reads or writes "
-                                    "does not answer. Try again once it has ended."));
-        return;
-    }
-    auto progress = std::make_unique<CConvProg>(this);
-    progress->m_nBatchSamplesTotal = 0;
-    progress->m_bKeepGoing = g_encoderSettings.KeepGoing == 1;
-    progress->m_nJobs = FilesAtOnce();
+    const auto batch = std::make_shared<Batch>();
+    batch->m_bKeepGoing = g_encoderSettings.KeepGoing == 1;
+    batch->m_nJobs = FilesAtOnce();
     if (!QFileInfo::exists(g_encoderSettings.DesDir))
         CreateFolderPath(g_encoderSettings.DesDir);
     // The records behind the tasks, in task order, and behind the rows left out: the batch's outcomes go back
@@ -240,26 +234,28 @@ void CNorvDlg::ConvertFiles(bool selectedOnly)
     for (const int row : RowsOf(selectedOnly ? RS_SELECTED : RS_ANY)) {
         FileItemInfo& info = RowInfo(*m_pList, row);
         if (info.m_bInvalid != 0) {
-            progress->m_skipped.push_back({FullPathOf(row), info.m_strProblem});
+            batch->m_skipped.push_back({FullPathOf(row), info.m_strProblem});
             records.skipped.push_back(&info);
             continue;
         }
         CConversionTask task = BuildConversionTask(FullPathOf(row), m_pList->GetItemText(row, kColName), info);
-        progress->m_nBatchSamplesTotal += task.m_nTotalSamples;
-        progress->m_tasks.push_back(std::move(task));
+        batch->m_nBatchSamplesTotal += task.m_nTotalSamples;
+        batch->m_tasks.push_back(std::move(task));
         records.tasks.push_back(&info);
     }
-    if (progress->m_tasks.empty()) {
-        if (!progress->m_skipped.empty())
-            TellNothingToConvert(progress->m_skipped);
+    if (batch->m_tasks.empty()) {
+        if (!batch->m_skipped.empty())
+            TellNothingToConvert(batch->m_skipped);
         return;
     }
-    m_pRunningBatch = progress.get();
-    if (runBatch)
-        runBatch(*progress);
-    else
-        progress->exec();
-    m_pRunningBatch = nullptr;
-    ShowBatchOutcomes(*progress, records);
-    CConvProg::ReleaseWhenWorkersEnd(std::move(progress));
+    {
+        CConvProg progress(batch, this);
+        m_pRunningBatch = &progress;
+        if (runBatch)
+            runBatch(progress);
+        else
+            progress.exec();
+        m_pRunningBatch = nullptr;
+    }
+    ShowBatchOutcomes(batch, records);
 }

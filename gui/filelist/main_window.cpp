@@ -2,7 +2,6 @@
 
 #include "gui/filelist/main_window.h"
 
-#include "core/engine/ring_buffer.h"
 #include "core/platform/message_box.h"
 #include "core/settings/encoder_settings.h"
 
@@ -180,7 +179,7 @@ CNorvDlg::CNorvDlg(QWidget* parent)
     } catch (const std::exception&) {
         m_placementStore.ApplyCurrentPlacement(*this);
     }
-    CreateSampleRings();
+    connect(&m_endingTimer, &QTimer::timeout, this, &CNorvDlg::FollowEndingBatches);
     ShowSettingsSummary();
     m_pList->setFocus();
 }
@@ -190,8 +189,6 @@ CNorvDlg::~CNorvDlg()
     LetGoOfLoaderBeforeClose();
     for (int row = 0; row < m_pList->CountItems(RS_ANY); ++row)
         delete &RowInfo(*m_pList, row);
-    if (m_bClosing == 0)
-        DestroySampleRings();
     platform::SetMessageBoxHandler(nullptr);
     g_pMainDlg = nullptr;
 }
@@ -398,7 +395,6 @@ void CNorvDlg::OnClose()
         return;
     m_bLoading.store(1, std::memory_order_release);
     m_bClosing = 1;
-    DestroySampleRings();
     SaveSettings();
     done(1);
 }

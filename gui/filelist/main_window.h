@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-class CBatchState;
+class Batch;
 class CConvProg;
 struct SkippedSource;
 struct LoadedRow;
@@ -100,6 +100,8 @@ public:
     void OnSelectAll();
     // Converts the selected rows, or every row, skipping invalid ones; nothing while a load or sort runs.
     void ConvertFiles(bool selectedOnly);
+    // The batches whose windows have closed but whose files are still being closed and tagged.
+    std::vector<std::shared_ptr<Batch>> BatchesEnding() const;
     // The program is asked to end (a quit signal, the session's end): a running batch ends as by Cancel,
     // without the question, so that its files in flight are closed and tagged; other boxes close unanswered;
     // then the window closes as by its close box, saving the settings and the list's layout.
@@ -177,8 +179,11 @@ private:
         std::vector<FileItemInfo*> skipped;
     };
     // After a batch: each row it took shows its outcome in the Status column, and a row whose source the
-    // batch found changed takes the source's size and length, as the totals do.
-    void ShowBatchOutcomes(const CBatchState& batch, const BatchRecords& records);
+    // batch found changed takes the source's size and length, as the totals do. A row whose file is still
+    // being closed says so, and takes its outcome once the batch has ended (FollowEndingBatches).
+    void ShowBatchOutcomes(const std::shared_ptr<Batch>& batch, const BatchRecords& records);
+    // Shows the outcomes of the batches that have ended since the last look; on m_endingTimer.
+    void FollowEndingBatches();
     void TakeSourceFacts(int row, const FileResult& result);
     void ShowRowStatus(int row, const RowStatus& status);
     int StatusIconIndex(QStyle::StandardPixmap icon);
@@ -202,6 +207,9 @@ private:
     QTimer m_layoutTimer;  // one layout a second after the window was first placed
     QTimer m_noticeTimer;  // ends a notice in status pane 1, which then shows the selection again
     QPointer<CConvProg> m_pRunningBatch;  // the progress window while a convert command runs it
+    // Batches still ending, with the rows that wait for their outcomes; followed by m_endingTimer.
+    std::vector<std::pair<std::shared_ptr<Batch>, BatchRecords>> m_endingBatches;
+    QTimer m_endingTimer;
     bool m_bFirstMove = true;
     int m_bClosing = 0;  // set by the first close request
     CFileLoader m_loader;

@@ -44,6 +44,14 @@ RowStatus StatusOfResult(const FileResult& result)
             QStyle::SP_MessageBoxInformation};
 }
 
+RowStatus StatusOfEnding(const QString& dest)
+{
+    return {
+        QCoreApplication::translate("FileList", "Finishing: %1").arg(QFileInfo(dest).fileName()),
+        QCoreApplication::translate("FileList", "The batch has stopped; %1 is still being closed and tagged").arg(dest),
+        QStyle::SP_BrowserReload};
+}
+
 RowStatus StatusOfSkipped(const QString& reason)
 {
     return {QCoreApplication::translate("FileList", "Skipped: %1").arg(reason),

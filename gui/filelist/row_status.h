@@ -17,5 +17,7 @@ struct RowStatus {
 
 // The status of a file the batch converted, or tried to.
 RowStatus StatusOfResult(const FileResult& result);
+// The status of a file whose batch has stopped but which is still being closed and tagged into `dest`.
+RowStatus StatusOfEnding(const QString& dest);
 // The status of a row the batch left out because its file cannot be converted, for `reason`.
 RowStatus StatusOfSkipped(const QString& reason);

@@ -84,7 +84,7 @@ private slots:
         bool bConverting = false;
         window->runBatch = [&bConverting](CConvProg& progress) {
             progress.open();
-            QTRY_VERIFY_WITH_TIMEOUT(progress.m_nBatchSamplesDone.load() > 0, kTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(progress.ShownBatch()->m_nBatchSamplesDone.load() > 0, kTimeoutMs);
             bConverting = true;
             std::raise(SIGTERM);
             QTRY_VERIFY_WITH_TIMEOUT(!progress.isVisible(), kTimeoutMs);

@@ -281,9 +281,9 @@ TEST_F(ConvertCli, FailedBatchExitsWithOne)
 }
 
 // A stage stuck in a write of a disk that does not answer (an encoder module that holds its call stands in,
-// beside a copy of the program): after Ctrl+C the command names the stage and ends within its bound,
-// without the stuck thread, instead of waiting for it for ever.
-TEST_F(ConvertCli, InterruptWhileAStageIsStuckEndsTheCommand)
+// beside a copy of the program): after Ctrl+C the command waits for the file in flight and says so; a
+// second Ctrl+C ends it at once, without the stuck thread, naming the file that may be incomplete.
+TEST_F(ConvertCli, SecondInterruptWhileAStageIsStuckEndsTheCommand)
 {
     ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("bin"))));
     const QString program = Path(QStringLiteral("bin/quorbel-convert"));
@@ -293,14 +293,17 @@ TEST_F(ConvertCli, InterruptWhileAStageIsStuckEndsTheCommand)
     QFile(hold).open(QIODevice::WriteOnly);
     qputenv("QUORBEL_STUB_HOLD", QFile::encodeName(hold));
 
-    const ToolResult result =
-        RunTool(program, {QStringLiteral("-o"), Path(QStringLiteral("out")), Path(QStringLiteral("tone.wav"))},
-                std::chrono::minutes(1), [&hold] { return QFileInfo::exists(hold + QStringLiteral(".held")); });
+    const ToolResult result = RunTool(
+        program, {QStringLiteral("-o"), Path(QStringLiteral("out")), Path(QStringLiteral("tone.wav"))},
+        std::chrono::minutes(1), [&hold] { return QFileInfo::exists(hold + QStringLiteral(".held")); }, SIGINT,
+        [](const QByteArray& err) { return err.contains("finishing 1 file(s) in flight"); });
     qunsetenv("QUORBEL_STUB_HOLD");
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.out.contains("Still waiting for the encoder thread to end")) << result.out.toStdString();
-    EXPECT_TRUE(result.err.contains("a conversion thread is stuck in a read or write; quitting without it"))
+    EXPECT_TRUE(result.err.contains(QStringLiteral("quorbel-convert: quitting at once; these files may be "
+                                                   "incomplete:\n  %1\n")
+                                        .arg(Path(QStringLiteral("out/tone.mp3")))
+                                        .toUtf8()))
         << result.err.toStdString();
 }
 

@@ -158,8 +158,8 @@ private:
     {
         window.runBatch = [this](CConvProg& progress) {
             ++m_batches.count;
-            m_batches.tasks = progress.m_tasks;
-            m_batches.samplesTotal = progress.m_nBatchSamplesTotal;
+            m_batches.tasks = progress.ShownBatch()->m_tasks;
+            m_batches.samplesTotal = progress.ShownBatch()->m_nBatchSamplesTotal;
         };
     }
 

@@ -25,11 +25,13 @@ protected:
         g_encoderSettings.DesDir = m_dir->filePath(QStringLiteral("out")) + u'/';
         m_owner = std::make_unique<QWidget>();
         m_owner->show();
-        m_dlg = std::make_unique<CConvProg>(m_owner.get());
+        m_batch = std::make_shared<Batch>();
+        m_dlg = std::make_unique<CConvProg>(m_batch, m_owner.get());
     }
     void DestroyWindow()
     {
         m_dlg.reset();
+        m_batch.reset();
         m_owner.reset();
         m_dir.reset();
     }
@@ -39,8 +41,8 @@ protected:
     {
         const QString path = m_dir->filePath(name);
         WriteToneFile(path, 44100, {{1000, 0.5}, {500, 0.5}}, seconds);
-        m_dlg->m_tasks.push_back(ProbedTask(path));
-        m_dlg->m_nBatchSamplesTotal += m_dlg->m_tasks.back().m_nTotalSamples;
+        m_batch->m_tasks.push_back(ProbedTask(path));
+        m_batch->m_nBatchSamplesTotal += m_batch->m_tasks.back().m_nTotalSamples;
         return path;
     }
 
@@ -56,5 +58,6 @@ protected:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QWidget> m_owner;
+    std::shared_ptr<Batch> m_batch;
     std::unique_ptr<CConvProg> m_dlg;
 };

@@ -15,8 +15,29 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace {
+
+// Whether `signalNumber` waits, sent but not yet taken, in the process `pid` (its threads' masks included).
+bool SignalPending(pid_t pid, int signalNumber)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (!line.startsWith("SigPnd:") && !line.startsWith("ShdPnd:"))
+            continue;
+        const qulonglong mask = line.mid(7).trimmed().toULongLong(nullptr, 16);
+        if (mask & (1ull << (signalNumber - 1)))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 ToolResult RunTool(const QString& program, const QStringList& arguments, std::chrono::milliseconds bound,
-                   const std::function<bool()>& interruptWhen, int interruptSignal)
+                   const std::function<bool()>& interruptWhen, int interruptSignal,
+                   const std::function<bool(const QByteArray& err)>& interruptAgainWhen)
 {
     ToolResult result;
     QTemporaryDir dir;
@@ -44,6 +65,7 @@ ToolResult RunTool(const QString& program, const QStringList& arguments, std::ch
     int status = 0;
     const QDeadlineTimer deadline(bound);
     bool interrupted = false;
+    bool interruptedAgain = false;
     for (;;) {
         const pid_t ended = ::waitpid(child, &status, WNOHANG);
         if (ended == child)
@@ -60,6 +82,12 @@ ToolResult RunTool(const QString& program, const QStringList& arguments, std::ch
         if (interruptWhen && !interrupted && interruptWhen()) {
             ::kill(child, interruptSignal);
             interrupted = true;
+        } else if (interrupted && interruptAgainWhen && !interruptedAgain && !SignalPending(child, interruptSignal)) {
+            QFile err(QFile::decodeName(errPath));
+            if (err.open(QIODevice::ReadOnly) && interruptAgainWhen(err.readAll())) {
+                ::kill(child, interruptSignal);
+                interruptedAgain = true;
+            }
         }
         QThread::msleep(5);
     }

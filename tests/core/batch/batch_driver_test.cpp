@@ -53,14 +53,14 @@ TEST_F(BatchDriver, OneTaskLogsItsBlockAndFinishes)
     EXPECT_EQ(log[4], QStringLiteral("Processing: Voice (100 Hz \u2013 7 kHz)."));
     EXPECT_TRUE(Matches(log[5], R"(Time elapsed \d+\.\d\d secs, speed \d+\.\d\dx\.)")) << log[5].toStdString();
     EXPECT_EQ(log[6], QStringLiteral("Converting status: OK."));
-    EXPECT_EQ(m_state.DoneCount(), 1);
-    EXPECT_EQ(m_state.Caption(), QStringLiteral("Converting 1/1"));
-    EXPECT_EQ(m_state.SourceLabel(), source);
-    EXPECT_EQ(m_state.DestLabel(), OutPath(QStringLiteral("01. Intro.mp3")));
-    EXPECT_EQ(m_state.ClockTimerStarts(), 1);
+    EXPECT_EQ(m_observer.DoneCount(), 1);
+    EXPECT_EQ(m_observer.Caption(), QStringLiteral("Converting 1/1"));
+    EXPECT_EQ(m_observer.SourceLabel(), source);
+    EXPECT_EQ(m_observer.DestLabel(), OutPath(QStringLiteral("01. Intro.mp3")));
+    EXPECT_EQ(m_observer.ClockTimerStarts(), 1);
     EXPECT_EQ(m_state.m_nCurrentTask.load(), 1);
 
-    const auto reports = m_state.ProgressReports();
+    const auto reports = m_observer.ProgressReports();
     ASSERT_FALSE(reports.empty());
     EXPECT_TRUE(reports.back().synchronous) << "the file's last report waits for the window";
     EXPECT_FLOAT_EQ(reports.back().filePercent, 100.0f);
@@ -97,8 +97,8 @@ TEST_F(BatchDriver, ThreeTasksLogThreeBlocksAndTheTotal)
     EXPECT_EQ(log[21], kSeparator);
     EXPECT_TRUE(Matches(log[22], R"(Total time elapsed \d+\.\d\d secs, overall speed \d+\.\d\dx\.)"))
         << log[22].toStdString();
-    EXPECT_EQ(m_state.DoneCount(), 1);
-    EXPECT_EQ(m_state.Caption(), QStringLiteral("Converting 3/3"));
+    EXPECT_EQ(m_observer.DoneCount(), 1);
+    EXPECT_EQ(m_observer.Caption(), QStringLiteral("Converting 3/3"));
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3"})
         EXPECT_TRUE(DecodeMp3(OutPath(QString::fromUtf8(name))).ok) << name;
 
@@ -106,7 +106,7 @@ TEST_F(BatchDriver, ThreeTasksLogThreeBlocksAndTheTotal)
     // the batch ends at exactly 100.
     std::vector<float> fileEnds;
     float previous = 0;
-    for (const auto& report : m_state.ProgressReports()) {
+    for (const auto& report : m_observer.ProgressReports()) {
         EXPECT_GE(report.batchPercent, previous);
         EXPECT_LE(report.batchPercent, 100.0f);
         previous = report.batchPercent;
@@ -138,7 +138,7 @@ TEST_F(BatchDriver, ResampledAndReplacedFilesEndAtExactlyOneHundred)
     Run(tasks);
 
     std::vector<float> fileEnds;
-    for (const auto& report : m_state.ProgressReports()) {
+    for (const auto& report : m_observer.ProgressReports()) {
         EXPECT_LE(report.filePercent, 100.0f);
         EXPECT_LE(report.batchPercent, 100.0f);
         if (report.synchronous) {
@@ -184,8 +184,8 @@ TEST_P(TakenNames, AreNeverOverwrittenAndGetANumberAdded)
     Run({TaskFor(ShortSource(QStringLiteral("song.wav")))});
 
     const QString expected = OutPath(QString::fromUtf8(GetParam().expected));
-    EXPECT_EQ(m_state.DoneCount(), 1) << LogTexts().join(u'\n').toStdString();
-    EXPECT_EQ(m_state.DestLabel(), expected);
+    EXPECT_EQ(m_observer.DoneCount(), 1) << LogTexts().join(u'\n').toStdString();
+    EXPECT_EQ(m_observer.DestLabel(), expected);
     EXPECT_TRUE(LogTexts().contains(QStringLiteral("Destination: %1.").arg(expected)));
     EXPECT_TRUE(DecodeMp3(expected).ok);
     for (const TakenName& taken : GetParam().taken) {
@@ -223,7 +223,7 @@ TEST_F(BatchDriver, MissingOutputFolderIsCreated)
 {
     g_encoderSettings.DesDir = OutPath(QStringLiteral("deeper/still/"));
     Run({TaskFor(ShortSource(QStringLiteral("x.wav")))});
-    EXPECT_EQ(m_state.DoneCount(), 1);
+    EXPECT_EQ(m_observer.DoneCount(), 1);
     EXPECT_TRUE(DecodeMp3(OutPath(QStringLiteral("deeper/still/x.mp3"))).ok);
 }
 
@@ -231,14 +231,14 @@ TEST_F(BatchDriver, CancelEndsTheFileAsAnErrorAndLeavesAValidTaggedPart)
 {
     const QString source = Source(QStringLiteral("long.wav"), 44100, {{1000, 0.5}, {500, 0.5}}, 120.0);
     Fill({TaskFor(source), TaskFor(ShortSource(QStringLiteral("next.wav")))});
-    StartAndWaitFor([this] { return m_state.m_nFileSamplesDone.load() > 44100 * 2 * 2; });
+    StartAndWaitFor([this] { return m_state.m_nBatchSamplesDone.load() > 44100 * 2 * 2; });
     m_state.m_bRunning.Set(false);
     WaitForTheBatch();
 
     const QStringList log = LogTexts();
     EXPECT_EQ(log.last(), QStringLiteral("Converting status: ERROR."));
     EXPECT_EQ(log.count(kSeparator), 1) << "the second task never starts";
-    EXPECT_EQ(m_state.DoneCount(), 0);
+    EXPECT_EQ(m_observer.DoneCount(), 0);
     const QString partial = OutPath(QStringLiteral("long.mp3"));
     EXPECT_TRUE(HasInfoTag(partial));
     const DecodedMp3 decoded = DecodeMp3(partial);
@@ -251,19 +251,19 @@ TEST_F(BatchDriver, PauseHoldsTheEncoderAndResumeFinishesTheFile)
 {
     const QString source = Source(QStringLiteral("paused.wav"), 44100, {{1000, 0.5}, {1000, 0.5}}, 30.0);
     Fill({TaskFor(source)});
-    StartAndWaitFor([this] { return m_state.m_nFileSamplesDone.load() > 0; });
+    StartAndWaitFor([this] { return m_state.m_nBatchSamplesDone.load() > 0; });
     m_state.m_bPaused.Set(true);
     std::this_thread::sleep_for(300ms);  // the chunk in hand may still finish
-    const std::uint64_t heldAt = m_state.m_nFileSamplesDone.load();
-    const std::size_t reportsAt = m_state.ProgressReports().size();
+    const std::uint64_t heldAt = m_state.m_nBatchSamplesDone.load();
+    const std::size_t reportsAt = m_observer.ProgressReports().size();
     std::this_thread::sleep_for(500ms);
-    EXPECT_EQ(m_state.m_nFileSamplesDone.load(), heldAt);
-    EXPECT_EQ(m_state.ProgressReports().size(), reportsAt) << "no reports while paused";
+    EXPECT_EQ(m_state.m_nBatchSamplesDone.load(), heldAt);
+    EXPECT_EQ(m_observer.ProgressReports().size(), reportsAt) << "no reports while paused";
     EXPECT_LT(heldAt, 44100u * 2 * 30);
 
     m_state.m_bPaused.Set(false);
     WaitForTheBatch();
-    EXPECT_EQ(m_state.DoneCount(), 1);
+    EXPECT_EQ(m_observer.DoneCount(), 1);
     EXPECT_EQ(DecodeMp3(OutPath(QStringLiteral("paused.mp3"))).Frames(), 44100 * 30);
 }
 
@@ -273,7 +273,7 @@ TEST_F(BatchDriver, PauseLongerThanTheStallTimeKeepsTheFile)
 {
     Fill({TaskFor(ShortSource(QStringLiteral("held.wav")))});
     m_state.m_bPaused.Set(true);
-    StartAndWaitFor([this] { return !m_state.LogLines().empty(); });
+    StartAndWaitFor([this] { return !m_observer.LogLines().empty(); });
     std::this_thread::sleep_for(std::chrono::milliseconds(StallWatch::kStallTimeoutMs) + 1s);
     m_state.m_bPaused.Set(false);
     WaitForTheBatch();
@@ -321,7 +321,7 @@ TEST_F(HeldEncoder, StageStuckAfterAStopIsNamedAndAwaited)
     for (int i = 0; i < 300 && !LogTexts().contains(named); ++i)
         std::this_thread::sleep_for(100ms);
     EXPECT_TRUE(LogTexts().contains(named)) << LogTexts().join(u'\n').toStdString();
-    EXPECT_FALSE(m_state.m_pBatchThread.Get()->Wait(0)) << "the batch keeps the file's task for its stuck stage";
+    EXPECT_FALSE(m_state.Wait(0)) << "the batch keeps the file's task for its stuck stage";
 
     QFile::remove(m_hold);
     WaitForTheBatch();
@@ -334,8 +334,8 @@ TEST_F(BatchDriver, PercentagesStayFiniteWhenNothingIsExpected)
     CConversionTask task = TaskFor(ShortSource(QStringLiteral("zero.wav")));
     task.m_nTotalSamples = 0;
     Run({task});
-    ASSERT_EQ(m_state.DoneCount(), 1);
-    for (const auto& report : m_state.ProgressReports()) {
+    ASSERT_EQ(m_observer.DoneCount(), 1);
+    for (const auto& report : m_observer.ProgressReports()) {
         EXPECT_TRUE(std::isfinite(report.filePercent));
         EXPECT_TRUE(std::isfinite(report.batchPercent));
     }
@@ -364,13 +364,13 @@ TEST_P(BatchFailure, EndsTheBatchWithTheFailureLine)
 
     const QString dest = OutPath(QStringLiteral("in.mp3"));
     const QStringList log = LogTexts();
-    const CRecordingBatchState::LogLine failure{QString::fromUtf8(c.logLine), kLogError};
-    const auto lines = m_state.LogLines();
+    const RecordingObserver::LogLine failure{QString::fromUtf8(c.logLine), kLogError};
+    const auto lines = m_observer.LogLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), failure), lines.end()) << log.join(u'\n').toStdString();
     EXPECT_EQ(LineBeforeSummary(log), QStringLiteral("Converting status: ERROR."));
     EXPECT_EQ(log.count(kSeparator), 1);
-    EXPECT_EQ(m_state.DoneCount(), 0);
-    EXPECT_EQ(m_state.ErrorBoxes(),
+    EXPECT_EQ(m_observer.DoneCount(), 0);
+    EXPECT_EQ(m_observer.ErrorBoxes(),
               *c.messageBox ? std::vector<QString>{QString::fromUtf8(c.messageBox)} : std::vector<QString>{});
     EXPECT_FALSE(QFileInfo::exists(dest));
     EXPECT_EQ(log.contains(QStringLiteral("The incomplete file %1 was removed.").arg(dest)), c.hadAudio);
@@ -406,16 +406,16 @@ TEST_P(ThreadCreationFailure, EndsTheBatchWithAnErrorLine)
     const QString source = ShortSource(QStringLiteral("in.wav"));
     Fill({TaskFor(source), TaskFor(ShortSource(QStringLiteral("second.wav")))});
     platform::FailThreadCreationAfter(c.creationsBefore);
-    StartBatch(m_state, 0);
+    m_state.Start(0);
     WaitForTheBatch();
     platform::FailThreadCreationAfter(-1);
 
-    const auto lines = m_state.LogLines();
-    const CRecordingBatchState::LogLine failure{QString::fromUtf8(c.logLine).replace(QStringLiteral("%1"), source),
-                                                kLogError};
+    const auto lines = m_observer.LogLines();
+    const RecordingObserver::LogLine failure{QString::fromUtf8(c.logLine).replace(QStringLiteral("%1"), source),
+                                             kLogError};
     EXPECT_NE(std::find(lines.begin(), lines.end(), failure), lines.end()) << LogTexts().join(u'\n').toStdString();
     EXPECT_FALSE(m_state.IsRunning());
-    EXPECT_EQ(m_state.DoneCount(), 0);
+    EXPECT_EQ(m_observer.DoneCount(), 0);
     EXPECT_EQ(LogTexts().count(kSeparator), c.fileStarted ? 1 : 0) << "the second task never starts";
     if (c.fileStarted) {
         EXPECT_EQ(LineBeforeSummary(LogTexts()), QStringLiteral("Converting status: ERROR."));
@@ -445,7 +445,7 @@ TEST_P(EncoderModuleRecord, IsTheFixedConfiguration)
     SetEncoderModuleName(module);
     g_encoderSettings.LameBits = 10;  // 112 kbit/s
     Run({TaskFor(Source(QStringLiteral("in.wav"), 44100, GetParam().source, 0.5))});
-    ASSERT_EQ(m_state.DoneCount(), 1) << LogTexts().join(u'\n').toStdString();
+    ASSERT_EQ(m_observer.DoneCount(), 1) << LogTexts().join(u'\n').toStdString();
 
     using LastConfig = const BE_CONFIG* (*)();
     // The module is already loaded; loading it again by the same name gives the same one.
@@ -479,7 +479,7 @@ TEST_F(BatchDriver, WithoutTheInfoTagEntryTheTagIsWrittenByPath)
 {
     SetEncoderModuleName("lame_enc_no_info_tag.so");
     Run({TaskFor(ShortSource(QStringLiteral("t.wav")))});
-    ASSERT_EQ(m_state.DoneCount(), 1);
+    ASSERT_EQ(m_observer.DoneCount(), 1);
     EXPECT_TRUE(HasInfoTag(OutPath(QStringLiteral("t.mp3"))));
     EXPECT_EQ(DecodeMp3(OutPath(QStringLiteral("t.mp3"))).Frames(), 22050);
 }
@@ -579,7 +579,7 @@ TEST_F(BatchDriver, MissingSecondSourceStopsBeforeTheThird)
     EXPECT_TRUE(log.contains(QStringLiteral("File Error: No such file or directory"))) << log.join(u'\n').toStdString();
     EXPECT_EQ(LineBeforeSummary(log), QStringLiteral("Converting status: ERROR."));
     EXPECT_EQ(log.last(), QStringLiteral("1 converted, 1 failed, 1 not started, 0 skipped"));
-    EXPECT_EQ(m_state.DoneCount(), 0);
+    EXPECT_EQ(m_observer.DoneCount(), 0);
     EXPECT_FALSE(QFileInfo::exists(OutPath(QStringLiteral("third.mp3"))));
 }
 
@@ -595,8 +595,6 @@ TEST_F(BatchDriver, SourceThatLibsndfileCannotReadIsAnError)
     const QStringList log = LogTexts();
     EXPECT_TRUE(log.contains(QStringLiteral("Error : could not open file : %1").arg(task.m_strSource)));
     EXPECT_EQ(LineBeforeSummary(log), QStringLiteral("Converting status: ERROR."));
-    EXPECT_TRUE(m_state.m_pEffectsThread.Get()->Wait(0));
-    EXPECT_TRUE(m_state.m_pEncoderThread.Get() == nullptr || m_state.m_pEncoderThread.Get()->Wait(0));
 }
 
 enum class BrokenSource { kDeleted, kNotAWave };
@@ -650,7 +648,7 @@ TEST_F(BatchDriver, FolderThatCannotBeCreatedEndsTheBatchWithoutAStatusLine)
     const QStringList log = LogTexts();
     ASSERT_EQ(log.size(), 3) << log.join(u'\n').toStdString();
     EXPECT_EQ(log[1], QStringLiteral("Fail to create folder %1 !").arg(m_dir.filePath(QStringLiteral("file/sub"))));
-    EXPECT_EQ(m_state.DoneCount(), 0);
+    EXPECT_EQ(m_observer.DoneCount(), 0);
 }
 
 }  // namespace

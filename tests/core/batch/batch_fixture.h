@@ -2,13 +2,14 @@
 
 #pragma once
 
+#include "core/batch/batch.h"
 #include "core/batch/batch_driver.h"
 #include "core/batch/task_builder.h"
 #include "core/engine/mp3_encoder.h"
 #include "core/settings/encoder_settings.h"
 
 #include "tests/support/probed_task.h"
-#include "tests/support/recording_batch_state.h"
+#include "tests/support/recording_observer.h"
 #include "tests/support/wav_fixture.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +22,12 @@
 #include <cstdlib>
 #include <thread>
 
-// Real conversions into a temporary output folder, reported into a recording batch state.
+// Real conversions into a temporary output folder, reported to a recording observer.
 class BatchFixture : public testing::Test {
 protected:
     BatchFixture()
     {
-        CreateSampleRings();
+        m_state.AttachObserver(m_observer);
         g_encoderSettings = EncoderSettings{};
         g_encoderSettings.DesDir = OutPath(QString());
         SetEncoderModuleName(kEncoderModuleName);
@@ -34,7 +35,7 @@ protected:
     ~BatchFixture() override
     {
         SetEncoderModuleName(kEncoderModuleName);
-        DestroySampleRings();
+        m_state.DetachObserver();
     }
 
     QString InPath(const QString& name) const { return m_dir.filePath(name); }
@@ -64,15 +65,14 @@ protected:
     void Run(const std::vector<CConversionTask>& tasks)
     {
         Fill(tasks);
-        m_state.m_bRunning.Set(true);
-        RunBatch(m_state);
+        m_state.Run();
     }
 
     // Starts the batch on its own thread, as the windows do, and waits until `ready` holds.
     template <typename Ready>
     void StartAndWaitFor(Ready ready)
     {
-        StartBatch(m_state, 0);
+        m_state.Start(0);
         for (int i = 0; i < 20000 && !ready(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ASSERT_TRUE(ready());
@@ -82,7 +82,7 @@ protected:
     // down would wait for that batch.
     void WaitForTheBatch()
     {
-        if (m_state.m_pBatchThread.Get()->Wait(60000))
+        if (m_state.Wait(60000))
             return;
         ADD_FAILURE() << "the batch did not end";
         std::fflush(stdout);
@@ -92,11 +92,13 @@ protected:
     QStringList LogTexts() const
     {
         QStringList texts;
-        for (const auto& line : m_state.LogLines())
+        for (const auto& line : m_observer.LogLines())
             texts.append(line.text);
         return texts;
     }
 
     QTemporaryDir m_dir;
-    CRecordingBatchState m_state;
+    RecordingObserver m_observer;
+    std::shared_ptr<Batch> m_batch = std::make_shared<Batch>();
+    Batch& m_state = *m_batch;
 };

@@ -42,7 +42,7 @@ TEST_P(Conversion, ProducesTheConfiguredMp3)
     const QString source = Source(QStringLiteral("tone.wav"), c.sourceRate, c.source, kSeconds);
 
     Run({TaskFor(source)});
-    ASSERT_EQ(m_state.DoneCount(), 1) << LogTexts().join(u'\n').toStdString();
+    ASSERT_EQ(m_observer.DoneCount(), 1) << LogTexts().join(u'\n').toStdString();
 
     const QString mp3 = OutPath(QStringLiteral("tone.mp3"));
     const DecodedMp3 decoded = DecodeMp3(mp3);
@@ -140,7 +140,7 @@ TEST_P(Filters, AttenuateAsTwoPoleFilters)
     g_encoderSettings.Freq = c.freq;
     const std::uint32_t rate = OutputRateFor(44100);
     Run({TaskFor(Source(QStringLiteral("f.wav"), 44100, {{c.hz, kAmplitude}}, 2.0))});
-    ASSERT_EQ(m_state.DoneCount(), 1);
+    ASSERT_EQ(m_observer.DoneCount(), 1);
     const DecodedMp3 decoded = DecodeMp3(OutPath(QStringLiteral("f.mp3")));
     ASSERT_TRUE(decoded.ok);
     ASSERT_EQ(decoded.rate, static_cast<int>(rate));
@@ -176,7 +176,7 @@ TEST_P(Processing, KeepsTheBandOrTakesTheDesignedOneOff)
     g_encoderSettings.Processing = c.processing;
     g_encoderSettings.LameBits = 16;  // 320 kbit/s: the encoder's own lowpass lies above every tone here
     Run({TaskFor(Source(QStringLiteral("p.wav"), 44100, {{c.hz, c.amplitude}}, 2.0))});
-    ASSERT_EQ(m_state.DoneCount(), 1);
+    ASSERT_EQ(m_observer.DoneCount(), 1);
     const DecodedMp3 decoded = DecodeMp3(OutPath(QStringLiteral("p.mp3")));
     ASSERT_TRUE(decoded.ok);
     double expected = 0;

@@ -26,22 +26,19 @@ protected:
         return Source(name, kRate, {{1000, 0.5}, {700, 0.5}}, seconds);
     }
 
-    // Both pipelines have encoded audio: the first pipeline's file counters are the batch state's own, so
-    // the batch total beyond them is the second pipeline's.
+    // Two files in flight, each with more than `samples` encoded.
     bool BothPipelinesMoved(std::uint64_t samples) const
     {
-        const std::uint64_t first = m_state.m_nFileSamplesDone.load();
-        return m_state.m_nFilesConverting.load() == 2 && first > samples &&
-            m_state.m_nBatchSamplesDone.load() > first + samples;
+        const std::vector<FileInFlight> files = m_state.FilesInFlight();
+        return files.size() == 2 && files[0].samplesDone > samples && files[1].samplesDone > samples;
     }
 
     // Starts the batch and records the most files seen converting at once until it ends.
     int RunAndCountFilesAtOnce()
     {
-        StartBatch(m_state, 0);
+        m_state.Start(0);
         int most = 0;
-        const auto thread = m_state.m_pBatchThread.Get();
-        while (!thread->Wait(0)) {
+        while (!m_state.Wait(0)) {
             most = std::max(most, m_state.m_nFilesConverting.load());
             std::this_thread::sleep_for(100us);
         }
@@ -80,11 +77,11 @@ TEST_F(ParallelBatch, BlocksComeWholeInListOrderWhileFilesConvertAtOnce)
     ExpectBlocks(log, tasks, std::vector<QString>(4, QStringLiteral("Converting status: OK.")));
     EXPECT_EQ(log[28], kSeparator);
     EXPECT_TRUE(log[29].startsWith(QStringLiteral("Total time elapsed "))) << log[29].toStdString();
-    EXPECT_EQ(m_state.DoneCount(), 1);
+    EXPECT_EQ(m_observer.DoneCount(), 1);
     EXPECT_EQ(m_state.m_nCurrentTask.load(), 4);
 
     float most = 0;
-    for (const auto& report : m_state.ProgressReports())
+    for (const auto& report : m_observer.ProgressReports())
         most = std::max(most, report.batchPercent);
     EXPECT_EQ(most, 100.0f);
     for (std::size_t i = 0; i < std::size(seconds); ++i) {
@@ -107,10 +104,10 @@ TEST_P(ParallelNames, FollowTheListWithAnyNumberOfJobs)
             TaskFor(StereoSource(QStringLiteral("%1/song.wav").arg(QString::fromUtf8(folders[i])), seconds[i])));
     Fill(tasks);
     m_state.m_nJobs = GetParam();
-    StartBatch(m_state, 0);
+    m_state.Start(0);
     WaitForTheBatch();
 
-    EXPECT_EQ(m_state.DoneCount(), 1) << LogTexts().join(u'\n').toStdString();
+    EXPECT_EQ(m_observer.DoneCount(), 1) << LogTexts().join(u'\n').toStdString();
     const char* names[] = {"song.mp3", "song (2).mp3", "song (3).mp3"};
     for (std::size_t i = 0; i < std::size(names); ++i) {
         const QString mp3 = OutPath(QString::fromUtf8(names[i]));
@@ -130,14 +127,14 @@ TEST_F(ParallelBatch, AnExceptionInsideAFileStillEndsItsBlock)
                                              TaskFor(StereoSource(QStringLiteral("b.wav"), 5.0))};
     Fill(tasks);
     m_state.m_nJobs = 2;
-    m_state.onFileLabels = [this, first = tasks[0].m_strSource](const QString& source) {
+    m_observer.onFileLabels = [this, first = tasks[0].m_strSource](const QString& source) {
         if (source != first)
             return;
         for (int wait = 0; wait < 10000 && m_state.m_nFilesConverting.load() < 2; ++wait)
             std::this_thread::sleep_for(1ms);
         throw std::runtime_error("a fault inside the file");
     };
-    StartBatch(m_state, 0);
+    m_state.Start(0);
     WaitForTheBatch();
 
     const QStringList log = LogTexts();
@@ -168,7 +165,7 @@ TEST_F(ParallelBatch, FirstFailureLetsRunningFilesFinishAndStartsNoOther)
     EXPECT_TRUE(
         log.contains(QStringLiteral("Error : the file has changed since it was listed : %1").arg(changed.m_strSource)));
     EXPECT_FALSE(m_state.IsRunning());
-    EXPECT_EQ(m_state.DoneCount(), 0);
+    EXPECT_EQ(m_observer.DoneCount(), 0);
     EXPECT_EQ(DecodeMp3(OutPath(QStringLiteral("a.mp3"))).Frames(), kRate * 60LL) << "finished whole";
     for (const char* never : {"b.mp3", "c.mp3", "d.mp3"})
         EXPECT_FALSE(QFileInfo::exists(OutPath(QString::fromUtf8(never)))) << never;
@@ -186,7 +183,7 @@ TEST_F(ParallelBatch, CancelClosesAndTagsEveryFileInFlight)
     const QStringList log = LogTexts();
     EXPECT_EQ(log.count(kSeparator), 2) << "the third file never starts";
     EXPECT_EQ(log.count(QStringLiteral("Converting status: ERROR.")), 2) << log.join(u'\n').toStdString();
-    EXPECT_EQ(m_state.DoneCount(), 0);
+    EXPECT_EQ(m_observer.DoneCount(), 0);
     for (const char* name : {"a.mp3", "b.mp3"}) {
         const QString partial = OutPath(QString::fromUtf8(name));
         EXPECT_TRUE(HasInfoTag(partial)) << name;
@@ -210,7 +207,7 @@ TEST_F(ParallelBatch, PauseHoldsEveryFileAndResumeFinishesThem)
 
     m_state.m_bPaused.Set(false);
     WaitForTheBatch();
-    EXPECT_EQ(m_state.DoneCount(), 1);
+    EXPECT_EQ(m_observer.DoneCount(), 1);
     for (const char* name : {"a.mp3", "b.mp3"})
         EXPECT_EQ(DecodeMp3(OutPath(QString::fromUtf8(name))).Frames(), kRate * 30LL) << name;
 }

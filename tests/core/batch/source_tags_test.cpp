@@ -149,7 +149,7 @@ TEST_P(SourceTags, TravelIntoTheMp3)
     if (!c.id3ChunkId.isEmpty())
         AppendChunk(tagged, Id3Chunk(c.id3ChunkId));
     Run({TaskFor(tagged), TaskFor(MonoSource(QStringLiteral("plain.wav")))});
-    ASSERT_EQ(m_state.DoneCount(), 1) << LogTexts().join(u'\n').toStdString();
+    ASSERT_EQ(m_observer.DoneCount(), 1) << LogTexts().join(u'\n').toStdString();
     EXPECT_FALSE(LogTexts().join(u'\n').contains(QStringLiteral("Tags not copied")));
 
     const QString mp3 = OutPath(QStringLiteral("tagged.mp3"));
@@ -220,7 +220,7 @@ TEST_F(CancelledSource, KeepsItsTags)
     const QString source = Source(QStringLiteral("long.wav"), 44100, {{1000, 0.5}}, 60.0);
     AppendChunk(source, InfoChunk({{"INAM", "Cut short"}}));
     Fill({TaskFor(source)});
-    StartAndWaitFor([this] { return m_state.m_nFileSamplesDone.load() > 44100; });
+    StartAndWaitFor([this] { return m_state.m_nBatchSamplesDone.load() > 44100; });
     m_state.m_bRunning.Set(false);
     WaitForTheBatch();
 

@@ -4,7 +4,7 @@
 #include "core/engine/conversion_task.h"
 #include "core/engine/mp3_encoder.h"
 
-#include "tests/support/recording_batch_state.h"
+#include "tests/support/recording_observer.h"
 
 #include <gtest/gtest.h>
 
@@ -64,12 +64,10 @@ TEST(ConversionTask, CopyCarriesStringsValuesAndFlags)
 
 TEST(ReportProgress, FinalReportIsSynchronous)
 {
-    CRecordingBatchState state;
-    CreateSampleRings();
-    const CPipeline pipeline(state);
+    RecordedBatchState state;
+    const CPipeline pipeline(state, 16);
     pipeline.ReportProgress(12.5f, 3.0f, 0);
     pipeline.ReportProgress(100.0f, 50.0f, 1);
-    DestroySampleRings();
     const auto reports = state.ProgressReports();
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_FLOAT_EQ(reports[0].filePercent, 12.5f);

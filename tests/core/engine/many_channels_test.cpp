@@ -5,7 +5,7 @@
 #include "core/settings/encoder_settings.h"
 
 #include "tests/support/mp3_probe.h"
-#include "tests/support/recording_batch_state.h"
+#include "tests/support/recording_observer.h"
 #include "tests/support/wav_fixture.h"
 
 #include <gtest/gtest.h>
@@ -28,14 +28,7 @@ constexpr auto kBound = std::chrono::seconds(60);
 // bound is stopped as Cancel stops it, so that a hang fails here instead of stopping the suite.
 class ManyChannelSource : public testing::Test {
 protected:
-    ManyChannelSource()
-    {
-        CreateSampleRings();
-        g_encoderSettings = EncoderSettings{};
-        g_encoderSettings.LameBits = 7;  // 64 kbit/s, the most an 8000 Hz MP3 carries
-        m_state.m_bRunning.Set(true);
-    }
-    ~ManyChannelSource() override { DestroySampleRings(); }
+    ManyChannelSource() { m_state.m_bRunning.Set(true); }
 
     // One second at kRate, down-mixed to stereo at the same rate.
     CConversionTask TaskFor(std::uint32_t channels) const
@@ -50,11 +43,12 @@ protected:
         task.m_nTargetRate = kRate;
         task.m_nTargetChannels = 2;
         task.m_nTotalSamples = 2 * kRate;
+        task.m_nBitrateKbps = 64;  // the most an 8000 Hz MP3 carries
         return task;
     }
 
     QTemporaryDir m_dir;
-    CRecordingBatchState m_state;
+    RecordedBatchState m_state;
 };
 
 class ManyChannels : public ManyChannelSource, public testing::WithParamInterface<int> {};
@@ -68,11 +62,12 @@ TEST_P(ManyChannels, ConvertToTheEndDownMixedToStereo)
     int result = -1;
     std::atomic<bool> finished{false};
     std::thread converter([&] {
-        CPipeline pipeline(m_state);
+        CPipeline pipeline(m_state, kSampleRingSize);
         pipeline.BeginFile(task);
         result = task.Convert(pipeline);
         // The effects thread starts the encoder thread, so it is waited for first.
-        for (platform::WorkerThreadSlot* slot : {&m_state.m_pEffectsThread, &m_state.m_pEncoderThread})
+        CPipelineState& state = pipeline.State();
+        for (platform::WorkerThreadSlot* slot : {&state.m_pEffectsThread, &state.m_pEncoderThread})
             if (const auto thread = slot->Get())
                 thread->Wait(UINT32_MAX);
         finished.store(true);
@@ -112,13 +107,13 @@ INSTANTIATE_TEST_SUITE_P(Counts, ManyChannels, testing::Values(256, 300, 512, 10
 TEST_F(ManyChannelSource, FrameLargerThanTheChainBufferFailsWithTheEffectsError)
 {
     CConversionTask task = TaskFor(65536);
-    CPipeline pipeline(m_state);
+    CPipeline pipeline(m_state, kSampleRingSize);
     pipeline.BeginFile(task);
     EXPECT_EQ(task.RunEffects(pipeline), 0);
     EXPECT_FALSE(m_state.IsRunning());
     EXPECT_FALSE(task.m_bProcessing.IsSet());
-    EXPECT_EQ(m_state.m_pEncoderThread.Get(), nullptr);
-    const std::vector<CRecordingBatchState::LogLine> expected{
+    EXPECT_EQ(pipeline.State().m_pEncoderThread.Get(), nullptr);
+    const std::vector<RecordingObserver::LogLine> expected{
         {QStringLiteral("An error occurred while processing audio data"), kLogError}};
     EXPECT_EQ(m_state.LogLines(), expected);
 }

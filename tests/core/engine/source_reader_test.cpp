@@ -3,7 +3,7 @@
 #include "core/engine/batch_state.h"
 #include "core/engine/source_reader.h"
 
-#include "tests/support/recording_batch_state.h"
+#include "tests/support/recording_observer.h"
 #include "tests/support/ring_drain.h"
 #include "tests/support/wav_fixture.h"
 
@@ -21,12 +21,7 @@ namespace {
 
 class SourceReader : public testing::Test {
 protected:
-    SourceReader()
-    {
-        CreateSampleRings();
-        m_state.m_bRunning.Set(true);
-    }
-    ~SourceReader() override { DestroySampleRings(); }
+    SourceReader() { m_state.m_bRunning.Set(true); }
 
     QString PathOf(const QString& name) const { return m_dir.filePath(name); }
 
@@ -49,23 +44,23 @@ protected:
         m_task.m_strSource = path;
     }
 
-    // Decodes into the host's rings, as the batch's first pipeline does.
+    // Decodes into the pipeline's reader ring, as a batch does.
     int DecodeTask()
     {
-        CPipeline pipeline(m_state);
-        pipeline.BeginFile(m_task);
-        return m_task.Decode(pipeline);
+        m_pipeline.BeginFile(m_task);
+        return m_task.Decode(m_pipeline);
     }
 
     std::vector<int> RingContents() const
     {
-        std::vector<int> samples(g_pReaderRing->Available(0));
-        g_pReaderRing->Read(samples.data(), static_cast<std::uint32_t>(samples.size()), 0);
+        std::vector<int> samples(m_pipeline.ReaderRing().Available(0));
+        m_pipeline.ReaderRing().Read(samples.data(), static_cast<std::uint32_t>(samples.size()), 0);
         return samples;
     }
 
     QTemporaryDir m_dir;
-    CRecordingBatchState m_state;
+    RecordedBatchState m_state;
+    CPipeline m_pipeline{m_state, kSampleRingSize};
     CConversionTask m_task;
 };
 
@@ -77,13 +72,11 @@ TEST_F(SourceReader, SourceCutShortAfterItsHeaderWasWrittenReportsWhereItEnded)
     ASSERT_TRUE(QFile::resize(path, QFileInfo(path).size() - 700 * 2));
     ListAs(path);
 
-    CPipeline pipeline(m_state);
-    pipeline.BeginFile(m_task);
-    ASSERT_EQ(m_task.Decode(pipeline), 1);
-    EXPECT_TRUE(pipeline.SourceEndedEarly());
-    EXPECT_EQ(pipeline.ReadFrames(), 300u);
-    EXPECT_EQ(pipeline.PromisedFrames(), 1000u);
-    EXPECT_EQ(pipeline.OpenedFrames(), 300u);
+    ASSERT_EQ(DecodeTask(), 1);
+    EXPECT_TRUE(m_pipeline.SourceEndedEarly());
+    EXPECT_EQ(m_pipeline.ReadFrames(), 300u);
+    EXPECT_EQ(m_pipeline.PromisedFrames(), 1000u);
+    EXPECT_EQ(m_pipeline.OpenedFrames(), 300u);
 }
 
 struct ScalingCase {
@@ -224,7 +217,7 @@ TEST_F(SourceReader, SourceWhoseBlockExceedsTheRingStillDecodesCompletely)
     const QString path = PathOf(QStringLiteral("wide.wav"));
     WriteSoundFile(path, SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, kChannels, 8000, written);
 
-    CRingDrain drain(*g_pReaderRing);
+    CRingDrain drain(m_pipeline.ReaderRing());
     EXPECT_EQ(Decode(path), 1);
     EXPECT_EQ(drain.Finish(), written);
 }
@@ -272,11 +265,11 @@ TEST_F(SourceReader, SourceThatCannotBeOpenedPostsTheErrorLine)
 
     EXPECT_EQ(Decode(missing), 0);
     EXPECT_EQ(Decode(garbage), 0);
-    const std::vector<CRecordingBatchState::LogLine> expected{
+    const std::vector<RecordingObserver::LogLine> expected{
         {QStringLiteral("Error : could not open file : ") + missing, 2},
         {QStringLiteral("Error : could not open file : ") + garbage, 2}};
     EXPECT_EQ(m_state.LogLines(), expected);
-    EXPECT_EQ(g_pReaderRing->Available(0), 0u);
+    EXPECT_EQ(m_pipeline.ReaderRing().Available(0), 0u);
 }
 
 // A file replaced after it was listed, in another rate or channel count, is refused rather than decoded
@@ -298,10 +291,10 @@ TEST_P(SourceReplaced, IsRefusedWithItsLine)
                    std::vector<int>(static_cast<std::size_t>(GetParam().channels) * 800, 1 << 28));
 
     EXPECT_EQ(DecodeTask(), 0);
-    const std::vector<CRecordingBatchState::LogLine> expected{
+    const std::vector<RecordingObserver::LogLine> expected{
         {QStringLiteral("Error : the file has changed since it was listed : ") + path, 2}};
     EXPECT_EQ(m_state.LogLines(), expected);
-    EXPECT_EQ(g_pReaderRing->Available(0), 0u);
+    EXPECT_EQ(m_pipeline.ReaderRing().Available(0), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, SourceReplaced, testing::Values(ReplacedCase{1, 16000}, ReplacedCase{2, 8000}));
@@ -320,13 +313,13 @@ TEST_F(SourceReader, StopWhileWaitingForSpaceEndsTheDecode)
     const QString path = PathOf(QStringLiteral("long.wav"));
     WriteSoundFile(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 8000, std::vector<int>(2 * 800000, 1 << 28));
     std::thread stopper([this] {
-        while (g_pReaderRing->FreeSpace() >= 2 * kReaderBlockFrames)
+        while (m_pipeline.ReaderRing().FreeSpace() >= 2 * kReaderBlockFrames)
             std::this_thread::yield();
         m_state.m_bRunning.Set(false);
     });
     EXPECT_EQ(Decode(path), 1);
     stopper.join();
-    EXPECT_LT(g_pReaderRing->FreeSpace(), 2 * kReaderBlockFrames);
+    EXPECT_LT(m_pipeline.ReaderRing().FreeSpace(), 2 * kReaderBlockFrames);
     EXPECT_TRUE(m_state.LogLines().empty());
 }
 

@@ -3,7 +3,7 @@
 #include "core/engine/batch_state.h"
 #include "core/engine/stall_watch.h"
 
-#include "tests/support/recording_batch_state.h"
+#include "tests/support/recording_observer.h"
 
 #include <gtest/gtest.h>
 
@@ -25,26 +25,26 @@ struct StallCase {
 
 class StallWatchRule : public testing::TestWithParam<StallCase> {};
 
-TEST_P(StallWatchRule, StopsOnlyAConversionThatHasNotMovedForTenSeconds)
+TEST_P(StallWatchRule, FailsOnlyAConversionThatHasNotMovedForTenSeconds)
 {
-    CRecordingBatchState batch;
+    RecordedBatchState batch;
     batch.m_bRunning.Set(true);
     batch.m_bPaused.Set(GetParam().paused);
     CPipeline pipeline(batch, 16);
     StallWatch watch(pipeline, kStart);
     {
-        const auto work = GetParam().atWork ? std::make_unique<StageWork>(batch) : nullptr;
+        const auto work = GetParam().atWork ? std::make_unique<StageWork>(pipeline) : nullptr;
         if (GetParam().moveAtMs >= 0) {
-            CountStageMove(batch);
+            CountStageMove(pipeline);
             watch.StopIfStalled(kStart + static_cast<std::uint32_t>(GetParam().moveAtMs));
         }
         watch.StopIfStalled(kStart + GetParam().checkAtMs);
     }
 
-    EXPECT_EQ(batch.IsRunning(), !GetParam().stopped);
+    EXPECT_EQ(pipeline.HasFailed(), GetParam().stopped);
     const auto lines = batch.LogLines();
     if (GetParam().stopped) {
-        const std::vector<CRecordingBatchState::LogLine> expected{
+        const std::vector<RecordingObserver::LogLine> expected{
             {QStringLiteral("Nothing has moved for 10 seconds: the conversion is stopped"), kLogError}};
         EXPECT_EQ(lines, expected);
     } else {
@@ -74,18 +74,15 @@ namespace {
 // A wait from the stop on: due once the bound has passed, then again a bound later; never while running.
 TEST(StoppedWaitTimer, IsDueEachBoundAfterTheStop)
 {
-    CRecordingBatchState batch;
-    batch.m_bRunning.Set(true);
     StoppedWaitTimer timer(1000);
-    EXPECT_FALSE(timer.Due(batch, kStart));
-    EXPECT_FALSE(timer.Due(batch, kStart + 5000)) << "running";
+    EXPECT_FALSE(timer.Due(false, kStart));
+    EXPECT_FALSE(timer.Due(false, kStart + 5000)) << "running";
 
-    batch.m_bRunning.Set(false);
-    EXPECT_FALSE(timer.Due(batch, kStart + 6000)) << "the stop is seen";
-    EXPECT_FALSE(timer.Due(batch, kStart + 6999));
-    EXPECT_TRUE(timer.Due(batch, kStart + 7000));
-    EXPECT_FALSE(timer.Due(batch, kStart + 7999));
-    EXPECT_TRUE(timer.Due(batch, kStart + 8000));
+    EXPECT_FALSE(timer.Due(true, kStart + 6000)) << "the stop is seen";
+    EXPECT_FALSE(timer.Due(true, kStart + 6999));
+    EXPECT_TRUE(timer.Due(true, kStart + 7000));
+    EXPECT_FALSE(timer.Due(true, kStart + 7999));
+    EXPECT_TRUE(timer.Due(true, kStart + 8000));
 }
 
 }  // namespace

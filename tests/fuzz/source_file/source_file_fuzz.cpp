@@ -12,7 +12,7 @@
 #include "gui/filelist/status_texts.h"
 
 #include "tests/fuzz/fuzz_support.h"
-#include "tests/support/recording_batch_state.h"
+#include "tests/support/recording_observer.h"
 
 #include <atomic>
 #include <thread>
@@ -61,7 +61,6 @@ private:
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzScratchDir();
-    CreateSampleRings();
     return 0;
 }
 
@@ -94,16 +93,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The decode runs whatever the probe said: it must end, and it must fail exactly where the probe did.
-    CRecordingBatchState state;
+    RecordedBatchState state;
     state.m_bRunning.Set(true);
-    g_pReaderRing->Reset();
     CConversionTask task;
     task.m_strSource = path;
     task.m_nSourceRate = info.m_nSampleRate;
     task.m_nSourceChannels = info.m_nChannels;
-    CPipeline pipeline(state);
+    CPipeline pipeline(state, kSampleRingSize);
     pipeline.BeginFile(task);
-    CCheckingDrain drain(*g_pReaderRing);
+    CCheckingDrain drain(pipeline.ReaderRing());
     const int decoded = task.Decode(pipeline);
     const std::uint64_t samples = drain.Finish();
     FUZZ_CHECK(decoded == (opened ? 1 : 0));

@@ -99,7 +99,7 @@ private slots:
         QString optionsTitle;
         LookAtTheOptions([&optionsTitle](const COption& options) { optionsTitle = options.windowTitle(); });
         QCOMPARE(optionsTitle, language.optionsTitle);
-        const CConvProg progress(&Window());
+        const CConvProg progress(std::make_shared<Batch>(), &Window());
         QVERIFY(progress.findChild<QPushButton*>(QStringLiteral("pauseButton")));
         QCOMPARE(progress.findChild<QPushButton*>(QStringLiteral("pauseButton"))->text(), language.pauseButton);
 
@@ -121,7 +121,7 @@ private slots:
 
         LookAtTheOptions([&cut](const COption& options) { cut << CutOffTexts(options); });
 
-        CConvProg progress(&Window());
+        CConvProg progress(std::make_shared<Batch>(), &Window());
         progress.show();
         QVERIFY(QTest::qWaitForWindowExposed(&progress));
         cut << CutOffTexts(progress);

@@ -137,17 +137,17 @@ private slots:
         m_fx.Window().runBatch = [](CConvProg& progress) {
             progress.open();
             const auto bothMoving = [&progress] {
-                const std::vector<FileInFlight> files = progress.FilesInFlight();
+                const std::vector<FileInFlight> files = progress.ShownBatch()->FilesInFlight();
                 return files.size() == 2 && files[0].samplesDone > 0 && files[1].samplesDone > 0;
             };
             QTRY_VERIFY_WITH_TIMEOUT(bothMoving(), kBatchTimeoutMs);
             QTest::mouseClick(EnabledButton(progress, u"Pause"_s), Qt::LeftButton);
             QTest::qWait(300);
-            const auto heldAt = progress.m_nBatchSamplesDone.load();
+            const auto heldAt = progress.ShownBatch()->m_nBatchSamplesDone.load();
             QTest::qWait(400);
-            QCOMPARE(progress.m_nBatchSamplesDone.load(), heldAt);
+            QCOMPARE(progress.ShownBatch()->m_nBatchSamplesDone.load(), heldAt);
             QTest::mouseClick(EnabledButton(progress, u"Resume"_s), Qt::LeftButton);
-            QTRY_VERIFY_WITH_TIMEOUT(progress.m_nBatchSamplesDone.load() > heldAt, kBatchTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(progress.ShownBatch()->m_nBatchSamplesDone.load() > heldAt, kBatchTimeoutMs);
 
             AnswerNextMessageBox(QMessageBox::Yes, nullptr, &progress);
             QTest::mouseClick(EnabledButton(progress, u"Cancel"_s), Qt::LeftButton);

@@ -68,12 +68,7 @@ class ProgressWindowTest : public QObject, private ProgressWindowFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        CreateSampleRings();
-    }
-    void cleanupTestCase() { DestroySampleRings(); }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {
@@ -123,13 +118,13 @@ private slots:
     {
         AddSource(QStringLiteral("long.wav"), 30.0);
         m_dlg->open();
-        QTRY_VERIFY_WITH_TIMEOUT(m_dlg->m_nFileSamplesDone.load() > 0, kBatchTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_batch->m_nBatchSamplesDone.load() > 0, kBatchTimeoutMs);
         QTest::mouseClick(Button(QStringLiteral("Pause")), Qt::LeftButton);
         QVERIFY(Button(QStringLiteral("Resume")));
         QTest::qWait(300);
-        const auto heldAt = m_dlg->m_nFileSamplesDone.load();
+        const auto heldAt = m_batch->m_nBatchSamplesDone.load();
         QTest::qWait(400);
-        QCOMPARE(m_dlg->m_nFileSamplesDone.load(), heldAt);
+        QCOMPARE(m_batch->m_nBatchSamplesDone.load(), heldAt);
         QTest::mouseClick(Button(QStringLiteral("Resume")), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(m_dlg->windowTitle(), QStringLiteral("Finished Converting"), kBatchTimeoutMs);
     }
@@ -138,15 +133,15 @@ private slots:
     {
         AddSource(QStringLiteral("long.wav"), 30.0);
         m_dlg->open();
-        QTRY_VERIFY_WITH_TIMEOUT(m_dlg->m_nFileSamplesDone.load() > 0, kBatchTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_batch->m_nBatchSamplesDone.load() > 0, kBatchTimeoutMs);
         QString question;
         AnswerNextMessageBox(QMessageBox::No, &question);
         QTest::mouseClick(Button(QStringLiteral("Cancel")), Qt::LeftButton);
         QCOMPARE(question, QStringLiteral("Do You Want to Cancel?"));
-        QVERIFY(!m_dlg->m_bPaused.IsSet());
+        QVERIFY(!m_batch->m_bPaused.IsSet());
         QVERIFY(m_dlg->isVisible());
-        const auto before = m_dlg->m_nFileSamplesDone.load();
-        QTRY_VERIFY_WITH_TIMEOUT(m_dlg->m_nFileSamplesDone.load() > before, kBatchTimeoutMs);
+        const auto before = m_batch->m_nBatchSamplesDone.load();
+        QTRY_VERIFY_WITH_TIMEOUT(m_batch->m_nBatchSamplesDone.load() > before, kBatchTimeoutMs);
     }
 
     // No to the question leaves a batch the user had paused paused.
@@ -154,11 +149,11 @@ private slots:
     {
         AddSource(QStringLiteral("long.wav"), 30.0);
         m_dlg->open();
-        QTRY_VERIFY_WITH_TIMEOUT(m_dlg->m_nFileSamplesDone.load() > 0, kBatchTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_batch->m_nBatchSamplesDone.load() > 0, kBatchTimeoutMs);
         QTest::mouseClick(Button(QStringLiteral("Pause")), Qt::LeftButton);
         AnswerNextMessageBox(QMessageBox::No);
         QTest::mouseClick(Button(QStringLiteral("Cancel")), Qt::LeftButton);
-        QVERIFY(m_dlg->m_bPaused.IsSet());
+        QVERIFY(m_batch->m_bPaused.IsSet());
         QVERIFY(Button(QStringLiteral("Resume")));
         QTest::mouseClick(Button(QStringLiteral("Resume")), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(m_dlg->windowTitle(), QStringLiteral("Finished Converting"), kBatchTimeoutMs);
@@ -186,7 +181,7 @@ private slots:
     {
         AddSource(QStringLiteral("long.wav"), 60.0);
         m_dlg->open();
-        QTRY_VERIFY_WITH_TIMEOUT(m_dlg->m_nFileSamplesDone.load() > 44100 * 4, kBatchTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_batch->m_nBatchSamplesDone.load() > 44100 * 4, kBatchTimeoutMs);
         AnswerNextMessageBox(QMessageBox::Yes);
         QTest::mouseClick(Button(QStringLiteral("Cancel")), Qt::LeftButton);
         QVERIFY(!m_dlg->isVisible());
@@ -200,9 +195,9 @@ private slots:
     }
 
     // A stage stuck in a write of a disk that does not answer (an encoder held in its call stands in):
-    // Cancel closes the window within its bounded waits and names the stage in the log; the window then
-    // stays, hidden and alive with the rings, until the stage ends, even when its owner goes first.
-    void cancelWhileAStageIsStuckClosesAndKeepsTheWindowUntilItEnds()
+    // Cancel closes the window within its bounded wait. The batch outlives the window and its owner, holding
+    // what its stage still uses, and lets go of it once the stage has ended and the file is tagged.
+    void cancelWhileAStageIsStuckClosesAndTheBatchEndsWithoutTheWindow()
     {
         const QString hold = m_dir->filePath(QStringLiteral("hold"));
         QFile(hold).open(QIODevice::WriteOnly);
@@ -219,19 +214,16 @@ private slots:
         AnswerNextMessageBox(QMessageBox::Yes);
         QTest::mouseClick(Button(QStringLiteral("Cancel")), Qt::LeftButton);
         QVERIFY(!m_dlg->isVisible());
-        QVERIFY(LogTexts().contains(QStringLiteral("Still waiting for the encoder thread to end")));
+        QVERIFY(!m_batch->HasEnded());
 
-        const QPointer<CConvProg> awaiting = m_dlg.get();
-        CConvProg::ReleaseWhenWorkersEnd(std::move(m_dlg));
+        const std::weak_ptr<Batch> batch = m_batch;
+        m_dlg.reset();
+        m_batch.reset();
         m_owner.reset();
-        QTest::qWait(300);
-        QVERIFY(awaiting);
-        QVERIFY(CConvProg::WorkersStillEnding());
-        QVERIFY(g_pEffectsRing != nullptr);
+        QVERIFY(!batch.expired());
 
         QFile::remove(hold);
-        QTRY_VERIFY_WITH_TIMEOUT(!awaiting, kBatchTimeoutMs);
-        QVERIFY(!CConvProg::WorkersStillEnding());
+        QTRY_VERIFY_WITH_TIMEOUT(batch.expired(), kBatchTimeoutMs);
         QVERIFY(HasInfoTag(g_encoderSettings.DesDir + QStringLiteral("stuck.mp3")));
     }
 

@@ -57,9 +57,7 @@ private slots:
         QVERIFY2(g_pBus->IsRunning(), "dbus-daemon did not start");
         QVERIFY(QDBusConnection::sessionBus().isConnected());
         QStandardPaths::setTestModeEnabled(true);
-        CreateSampleRings();
     }
-    void cleanupTestCase() { DestroySampleRings(); }
 
     void init()
     {
@@ -110,7 +108,7 @@ private slots:
         const CInhibitPortal& portal = m_services->m_portal;
         AddSource(QStringLiteral("long.wav"), 30.0);
         m_dlg->open();
-        QTRY_VERIFY_WITH_TIMEOUT(m_dlg->m_nFileSamplesDone.load() > 0, kBatchTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_batch->m_nBatchSamplesDone.load() > 0, kBatchTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(portal.Held(), 1, kBusTimeoutMs);
 
         QTest::mouseClick(Button(QStringLiteral("Pause")), Qt::LeftButton);
@@ -368,7 +366,7 @@ private:
             QTRY_COMPARE_WITH_TIMEOUT(m_dlg->windowTitle(), QStringLiteral("Conversion Stopped"), kBatchTimeoutMs);
             break;
         case BatchEnd::Cancelled:
-            QTRY_VERIFY_WITH_TIMEOUT(m_dlg->m_nFileSamplesDone.load() > 0, kBatchTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(m_batch->m_nBatchSamplesDone.load() > 0, kBatchTimeoutMs);
             AnswerNextMessageBox(QMessageBox::Yes);
             QTest::mouseClick(Button(QStringLiteral("Cancel")), Qt::LeftButton);
             QVERIFY(!m_dlg->isVisible());

@@ -121,7 +121,8 @@ private slots:
         const qint64 shrunkSize = QFileInfo(m_fx.Path(u"f_shrinks.wav"_s)).size() - 2 * kRate * 2;
         QStringList log;
         m_fx.Window().runBatch = [&](CConvProg& progress) {
-            progress.afterSourceOpened = [shrinking = m_fx.Path(u"f_shrinks.wav"_s), shrunkSize](const QString& path) {
+            progress.ShownBatch()->afterSourceOpened = [shrinking = m_fx.Path(u"f_shrinks.wav"_s),
+                                                        shrunkSize](const QString& path) {
                 if (path == shrinking)
                     QFile::resize(path, shrunkSize);
             };

@@ -99,7 +99,6 @@ private slots:
         QCOMPARE(m_fx.Window().StatusPane(1)->text(), QString());
         QCOMPARE(m_fx.Window().StatusPane(2)->text(), kDefaultSummary);
         QCOMPARE(m_fx.Window().StatusPane(2)->toolTip(), kDefaultSummary);
-        QVERIFY(g_pReaderRing && g_pEffectsRing);
         // The list's columns as designed: sorted by name, every column shown at its default width.
         QCOMPARE(PackSortInfo(m_fx.List().sortInfo), PackSortInfo({ColumnSortInfo{kColName, 1}}));
         QCOMPARE(m_fx.List().GetColumnCount(), kFileListColumnCount);
@@ -194,7 +193,9 @@ private slots:
             seen = u"files asked"_s;
             return QStringList();
         };
-        m_fx.Window().runBatch = [&seen](CConvProg& progress) { seen = u"%1 tasks"_s.arg(progress.m_tasks.size()); };
+        m_fx.Window().runBatch = [&seen](CConvProg& progress) {
+            seen = u"%1 tasks"_s.arg(progress.ShownBatch()->m_tasks.size());
+        };
         AnswerNextModal<QDialog>(
             [&seen](QDialog& dialog) {
                 seen = dialog.windowTitle();
@@ -249,7 +250,6 @@ private slots:
         m_fx.Window().close();  // what Alt+F4 and the title-bar button ask for
         QVERIFY(m_fx.Window().isHidden());
         QCOMPARE(m_fx.Window().result(), 1);
-        QVERIFY(!g_pReaderRing && !g_pEffectsRing);
         platform::IniFile config;
         QVERIFY(config.Load(GetConfigFolder() + u"/Config.ini"_s));
         for (const auto& [section, key] : {std::pair{"OUTPUT", "DesDir"},
@@ -484,12 +484,14 @@ private slots:
         QVERIFY(QFileInfo::exists(Path("out/f0.mp3")));
     }
     // A conversion whose encoder is stuck in a write of a disk that does not answer (a stand-in module holds
-    // its call) is cancelled; until its stage has ended, a new conversion is refused with a message rather
-    // than started on the rings that stage still uses.
-    void aNewConversionWaitsUntilAStuckOneHasEnded()
+    // its call) is cancelled: its window closes, and its row says that the file is still being finished. A
+    // second conversion starts and finishes meanwhile on rings of its own; once the stuck stage ends, the first
+    // batch lets go of everything it held and its row takes its outcome.
+    void aSecondConversionRunsWhileAStuckOneIsEnding()
     {
         g_encoderSettings.DesDir = Path("out") + u'/';
-        AddFiles(WriteWavs(1));
+        g_encoderSettings.LameBits = 7;  // 64 kbit/s, the most the 8000 Hz files carry
+        AddFiles(WriteWavs(2));
         const QString hold = Path("hold");
         QFile(hold).open(QIODevice::WriteOnly);
         qputenv("QUORBEL_STUB_HOLD", QFile::encodeName(hold));
@@ -499,26 +501,37 @@ private slots:
             qunsetenv("QUORBEL_STUB_HOLD");
             SetEncoderModuleName(kEncoderModuleName);
         });
-        m_fx.Window().runBatch = [&hold](CConvProg& progress) {
+        std::weak_ptr<Batch> stuck;
+        m_fx.Window().runBatch = [&hold, &stuck](CConvProg& progress) {
+            stuck = progress.ShownBatch();
             progress.open();
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(hold + u".held"_s), kBatchTimeoutMs);
             AnswerNextMessageBox(QMessageBox::Yes, nullptr, &progress);
             QTest::mouseClick(FindButton(progress, u"Cancel"_s), Qt::LeftButton);
         };
-        QTest::keyClick(&m_fx.List(), Qt::Key_F3);
-        QVERIFY(CConvProg::WorkersStillEnding());
+        m_fx.Window().List()->SetItemStates(0, RS_SELECTED | RS_FOCUSED);
+        QTest::keyClick(&m_fx.List(), Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(m_fx.ColumnTexts(kColStatus), QStringList({u"Finishing: f0.mp3"_s, QString()}));
+        QVERIFY(!stuck.expired());
 
-        QString refusal;
-        m_fx.Window().runBatch = [](CConvProg&) { QFAIL("a conversion started while the last one was still ending"); };
+        SetEncoderModuleName(kEncoderModuleName);
+        m_fx.Window().runBatch = [](CConvProg& progress) {
+            progress.open();
+            QTRY_VERIFY_WITH_TIMEOUT(FindButton(progress, u"Finish"_s), kBatchTimeoutMs);
+            QTest::mouseClick(FindButton(progress, u"Finish"_s), Qt::LeftButton);
+        };
         m_fx.ReturnToWindow();
-        AnswerNextMessageBox(QMessageBox::Ok, &refusal, &m_fx.Window());
-        QTest::keyClick(&m_fx.List(), Qt::Key_F3);
-        QCOMPARE(refusal,
-                 u"The last conversion has not ended yet: a disk it reads or writes does not answer. "
-                 u"Try again once it has ended."_s);
+        m_fx.Window().List()->SetAllItemStates(RS_ANY, RS_UNSELECTED);
+        m_fx.Window().List()->SetItemStates(1, RS_SELECTED | RS_FOCUSED);
+        QTest::keyClick(&m_fx.List(), Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(m_fx.ColumnTexts(kColStatus), QStringList({u"Finishing: f0.mp3"_s, u"Converted: f1.mp3"_s}));
+        QVERIFY2(!stuck.expired(), "the stuck batch still holds its rings");
 
         QFile::remove(hold);
-        QTRY_VERIFY_WITH_TIMEOUT(!CConvProg::WorkersStillEnding(), kBatchTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(stuck.expired(), kBatchTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fx.ColumnTexts(kColStatus),
+                                  QStringList({u"Cancelled, part kept: f0.mp3"_s, u"Converted: f1.mp3"_s}),
+                                  kBatchTimeoutMs);
         QVERIFY(HasInfoTag(Path("out/f0.mp3")));
     }
     // A user's first session from start to close, and the next start: add files, sort by a heading, rename

@@ -1,42 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/support/recording_batch_state.h"
+#include "tests/support/recording_observer.h"
 
-CRecordingBatchState::CRecordingBatchState()
-{
-    g_pConvProg = this;
-}
-
-CRecordingBatchState::~CRecordingBatchState()
-{
-    g_pConvProg = nullptr;
-}
-
-void CRecordingBatchState::PostLog(const QString& line, int level)
+void RecordingObserver::PostLog(const QString& line, int level)
 {
     const std::lock_guard lock(m_mutex);
     m_logLines.push_back({line, level});
 }
 
-void CRecordingBatchState::PostDone()
+void RecordingObserver::PostDone()
 {
     const std::lock_guard lock(m_mutex);
     ++m_nDone;
 }
 
-void CRecordingBatchState::DeliverProgress(float filePercent, float batchPercent, bool synchronous)
+void RecordingObserver::DeliverProgress(float filePercent, float batchPercent, bool synchronous)
 {
     const std::lock_guard lock(m_mutex);
     m_progress.push_back({filePercent, batchPercent, synchronous});
 }
 
-void CRecordingBatchState::SetCaption(const QString& caption)
+void RecordingObserver::SetCaption(const QString& caption)
 {
     const std::lock_guard lock(m_mutex);
     m_strCaption = caption;
 }
 
-void CRecordingBatchState::SetFileLabels(const QString& source, const QString& dest)
+void RecordingObserver::SetFileLabels(const QString& source, const QString& dest)
 {
     if (onFileLabels)
         onFileLabels(source);
@@ -45,61 +35,61 @@ void CRecordingBatchState::SetFileLabels(const QString& source, const QString& d
     m_strDestLabel = dest;
 }
 
-void CRecordingBatchState::StartClockTimer()
+void RecordingObserver::StartClockTimer()
 {
     const std::lock_guard lock(m_mutex);
     ++m_nClockTimerStarts;
 }
 
-std::vector<CRecordingBatchState::LogLine> CRecordingBatchState::LogLines() const
+std::vector<RecordingObserver::LogLine> RecordingObserver::LogLines() const
 {
     const std::lock_guard lock(m_mutex);
     return m_logLines;
 }
 
-std::vector<CRecordingBatchState::Progress> CRecordingBatchState::ProgressReports() const
+std::vector<RecordingObserver::Progress> RecordingObserver::ProgressReports() const
 {
     const std::lock_guard lock(m_mutex);
     return m_progress;
 }
 
-int CRecordingBatchState::DoneCount() const
+int RecordingObserver::DoneCount() const
 {
     const std::lock_guard lock(m_mutex);
     return m_nDone;
 }
 
-int CRecordingBatchState::ClockTimerStarts() const
+int RecordingObserver::ClockTimerStarts() const
 {
     const std::lock_guard lock(m_mutex);
     return m_nClockTimerStarts;
 }
 
-QString CRecordingBatchState::Caption() const
+QString RecordingObserver::Caption() const
 {
     const std::lock_guard lock(m_mutex);
     return m_strCaption;
 }
 
-QString CRecordingBatchState::SourceLabel() const
+QString RecordingObserver::SourceLabel() const
 {
     const std::lock_guard lock(m_mutex);
     return m_strSourceLabel;
 }
 
-QString CRecordingBatchState::DestLabel() const
+QString RecordingObserver::DestLabel() const
 {
     const std::lock_guard lock(m_mutex);
     return m_strDestLabel;
 }
 
-void CRecordingBatchState::PostErrorBox(const QString& text)
+void RecordingObserver::PostErrorBox(const QString& text)
 {
     const std::lock_guard lock(m_mutex);
     m_errorBoxes.push_back(text);
 }
 
-std::vector<QString> CRecordingBatchState::ErrorBoxes() const
+std::vector<QString> RecordingObserver::ErrorBoxes() const
 {
     const std::lock_guard lock(m_mutex);
     return m_errorBoxes;

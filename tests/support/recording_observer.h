@@ -2,15 +2,16 @@
 
 #pragma once
 
+#include "core/batch/batch.h"
+#include "core/engine/batch_observer.h"
 #include "core/engine/batch_state.h"
 
 #include <functional>
 #include <mutex>
 #include <vector>
 
-// A batch state without a window: records everything the workers report, from any thread, and installs
-// itself as g_pConvProg for its lifetime.
-class CRecordingBatchState : public CBatchState {
+// An observer without a window: records everything a batch's workers report, from any thread.
+class RecordingObserver : public BatchObserver {
 public:
     struct LogLine {
         QString text;
@@ -22,9 +23,6 @@ public:
         float batchPercent;
         bool synchronous;
     };
-
-    CRecordingBatchState();
-    ~CRecordingBatchState() override;
 
     void PostLog(const QString& line, int level) override;
     void PostDone() override;
@@ -57,4 +55,23 @@ private:
     QString m_strSourceLabel;
     QString m_strDestLabel;
     std::vector<QString> m_errorBoxes;
+};
+
+// A batch's shared state that reports to its own recording, for tests of the stages and pipelines that need
+// no whole batch.
+class RecordedBatchState : public CBatchState, public RecordingObserver {
+public:
+    RecordedBatchState() { AttachObserver(*this); }
+    ~RecordedBatchState() override { DetachObserver(); }
+
+    using RecordingObserver::PostLog;
+};
+
+// A whole batch that reports to its own recording; made with std::make_shared, so that it can start.
+class RecordedBatch : public Batch, public RecordingObserver {
+public:
+    RecordedBatch() { AttachObserver(*this); }
+    ~RecordedBatch() override { DetachObserver(); }
+
+    using RecordingObserver::PostLog;
 };

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/batch/batch.h"
+
+#include "core/batch/batch_driver.h"
+#include "core/platform/tick.h"
+
+void Batch::Start(std::uint32_t startDelayMs)
+{
+    m_bRunning.Set(true);
+    try {
+        platform::StartWorker(m_batchThread, [self = shared_from_this(), startDelayMs]() mutable {
+            // Let go of the batch when the run ends, not when the thread's handle goes, which the batch owns.
+            const std::shared_ptr<Batch> batch = std::move(self);
+            try {
+                platform::SleepMs(startDelayMs);
+                RunBatch(*batch);
+            } catch (...) {
+                FailBatch(*batch);
+            }
+        });
+    } catch (...) {
+        FailBatch(*this);
+    }
+}
+
+void Batch::Run()
+{
+    m_bRunning.Set(true);
+    RunBatch(*this);
+}
+
+bool Batch::Wait(std::uint32_t timeoutMs) const
+{
+    const auto thread = m_batchThread.Get();
+    return !thread || thread->Wait(timeoutMs);
+}
