@@ -51,6 +51,11 @@ void RunMainWindow(CNorvDlg& window)
     QApplication::exec();
 }
 
+bool EndBatchesBeforeExit(CNorvDlg& window)
+{
+    return WaitForBatchesToEnd(window.BatchesEnding(), *window.findChild<CQuitSignals*>());
+}
+
 int CNorvApp::Run(int argc, char** argv)
 {
     StartArguments start;
@@ -77,7 +82,7 @@ int CNorvApp::Run(int argc, char** argv)
     // Every file still in flight is closed and tagged before the program ends. One that a disk holds without
     // an answer is left behind on a second request or after a minute: its threads still use their batch,
     // so the program ends without tearing anything down under them.
-    if (!WaitForBatchesToEnd(mainWindow->BatchesEnding(), *mainWindow->findChild<CQuitSignals*>()))
+    if (!EndBatchesBeforeExit(*mainWindow))
         std::_Exit(1);
     return 0;
 }

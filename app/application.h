@@ -23,6 +23,11 @@ public:
 // the list, and each later start bringing it to the front and adding its files.
 std::unique_ptr<CNorvDlg> OpenMainWindow(CSingleInstance& instance, const QList<QUrl>& startFiles);
 
+// Before the program ends: waits until the files of the window's batches still in flight are closed and tagged
+// (WaitForBatchesToEnd). False when it ended the wait early and the program must end without tearing down what
+// their threads still use.
+bool EndBatchesBeforeExit(CNorvDlg& window);
+
 // Shows the main window as the application's main frame, never modal, and runs the application until the
 // window finishes.
 void RunMainWindow(CNorvDlg& window);

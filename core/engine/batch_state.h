@@ -92,6 +92,12 @@ public:
     std::vector<SkippedSource> m_skipped;
     // Called on the reader's thread right after it opened a source, when set; a test changes the file there.
     std::function<void(const QString& path)> afterSourceOpened;
+    // How long a pipeline's stages may all stand still before its file fails (StallWatch); set before the batch
+    // starts, shortened by tests.
+    std::uint32_t m_nStallTimeoutMs = 10000;
+    // Called on the encoder's thread once its stream is open, before the first sample, when set; a test holds
+    // an encoder there to stand in for a stage that stops moving.
+    std::function<void(const QString& dest)> beforeEncoding;
     // Called on the converting thread once a file's stages have ended, before its output is tagged, kept or
     // removed, when set; a test does something to the output there.
     std::function<void(const QString& dest)> beforeOutputFinished;

@@ -198,6 +198,9 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
                              .arg(config.dwBitrate),
                          kLogWarning);
 
+    if (batch.beforeEncoding)
+        batch.beforeEncoding(m_strDest);
+
     const bool stereo = m_nTargetChannels != 1;
     std::vector<std::uint8_t> mp3(bufferSize);
     std::vector<int> samples(chunkSamples);

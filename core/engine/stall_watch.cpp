@@ -23,7 +23,7 @@ void StallWatch::StopIfStalled(std::uint32_t now)
         m_dwLastProgress = now;
         return;
     }
-    if (now - m_dwLastProgress < kStallTimeoutMs || !m_pipeline.IsRunning())
+    if (now - m_dwLastProgress < m_pipeline.Batch().m_nStallTimeoutMs || !m_pipeline.IsRunning())
         return;
     m_pipeline.Fail(
         QCoreApplication::translate("Conversion", "Nothing has moved for 10 seconds: the conversion is stopped"));

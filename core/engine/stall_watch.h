@@ -13,12 +13,11 @@ struct CPipelineState;
 // one another are stalled.
 class StallWatch {
 public:
-    static constexpr std::uint32_t kStallTimeoutMs = 10000;
-
     // Watches `pipeline`, whose file's log block gets the line that fails it.
     StallWatch(CPipeline& pipeline, std::uint32_t now);
 
-    // Fails the pipeline's file with its error line once, for kStallTimeoutMs, none of its stages has moved,
+    // Fails the pipeline's file with its error line once, for the batch's m_nStallTimeoutMs, none of its stages
+    // has moved,
     // none was at work and the batch was not paused. Called by whoever waits for the stages, with the current
     // tick. The other pipelines' files go on as after any failure.
     void StopIfStalled(std::uint32_t now);

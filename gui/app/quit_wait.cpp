@@ -69,8 +69,8 @@ bool WaitForBatchesToEnd(const std::vector<std::shared_ptr<Batch>>& batches, CQu
             notice->show();
         }
         if (notice)
-            notice->setLabelText(QCoreApplication::translate("QuitWait", "Files still being finished: %1")
-                                     .arg(filesLeft()));
+            notice->setLabelText(
+                QCoreApplication::translate("QuitWait", "Files still being finished: %1").arg(filesLeft()));
     });
     poll.start(100);
     loop.exec();

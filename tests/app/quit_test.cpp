@@ -25,8 +25,10 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <chrono>
 #include <csignal>
 #include <memory>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -60,8 +62,9 @@ private slots:
         QVERIFY(!window->isVisible());
     }
 
-    // The batch ends as a Cancel does, without the question: the part converted stays, closed and tagged,
-    // the row says so, and the window closes, saving the settings.
+    // The batch ends as a Cancel does, without the question, and the window closes, saving the settings. The
+    // program then waits for the file in flight however long its tag copy takes (held here past two
+    // seconds): the part converted stays, closed and tagged, and the row says so.
     void aQuitSignalWhileConvertingClosesAndTagsTheFile()
     {
         QTemporaryDir dir;
@@ -71,6 +74,7 @@ private slots:
         QFile::remove(GetConfigFolder() + u"/Config.ini"_s);
         const QString source = dir.filePath(u"long.wav"_s);
         WriteToneFile(source, 44100, {{440, 0.5}, {660, 0.5}}, 120.0);
+        QVERIFY(AppendRiffChunk(source, InfoListChunk({{"INAM", "Long take"}})));
 
         CSingleInstance instance(u"quit-test"_s);
         const std::unique_ptr<CNorvDlg> window = OpenMainWindow(instance, {QUrl::fromLocalFile(source)});
@@ -83,6 +87,10 @@ private slots:
 
         bool bConverting = false;
         window->runBatch = [&bConverting](CConvProg& progress) {
+            // A tag copy on a slow disk.
+            progress.ShownBatch()->beforeOutputFinished = [](const QString&) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+            };
             progress.open();
             QTRY_VERIFY_WITH_TIMEOUT(progress.ShownBatch()->m_nBatchSamplesDone.load() > 0, kTimeoutMs);
             bConverting = true;
@@ -93,13 +101,20 @@ private slots:
 
         QVERIFY(bConverting);
         QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), kTimeoutMs);
+        QVERIFY(QFile::exists(GetConfigFolder() + u"/Config.ini"_s));
+        QCOMPARE(window->BatchesEnding().size(), 1u);
+        QVERIFY(EndBatchesBeforeExit(*window));
+        QVERIFY(window->BatchesEnding().empty());
         const QString mp3 = dir.filePath(u"out/long.mp3"_s);
+        QFile written(mp3);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QVERIFY(bytes.startsWith("ID3") && bytes.contains("Long take"));
         QVERIFY(HasInfoTag(mp3));
         const DecodedMp3 decoded = DecodeMp3(mp3);
         QVERIFY(decoded.ok);
         QVERIFY(decoded.Frames() > 0 && decoded.Frames() < 44100 * 120);
-        QCOMPARE(window->List()->GetItemText(0, kColStatus), u"Cancelled, part kept: long.mp3"_s);
-        QVERIFY(QFile::exists(GetConfigFolder() + u"/Config.ini"_s));
+        QTRY_COMPARE(window->List()->GetItemText(0, kColStatus), u"Cancelled, part kept: long.mp3"_s);
     }
 };
 

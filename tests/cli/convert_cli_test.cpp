@@ -15,9 +15,14 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
+#include <pty.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -305,6 +310,55 @@ TEST_F(ConvertCli, SecondInterruptWhileAStageIsStuckEndsTheCommand)
                                         .arg(Path(QStringLiteral("out/tone.mp3")))
                                         .toUtf8()))
         << result.err.toStdString();
+}
+
+// A terminal that stops taking output (Ctrl+S) holds up only the thread that writes to it: every file
+// converts meanwhile, and once the terminal goes on (Ctrl+Q) the log follows and the command ends as converted.
+TEST_F(ConvertCli, TerminalThatStopsTakingOutputHoldsUpNoFile)
+{
+    const QStringList names{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    std::vector<QByteArray> argv{QByteArrayLiteral(QUORBEL_CONVERT), "-o", QFile::encodeName(Path(u"out"_s))};
+    for (const QString& name : names) {
+        WriteToneFile(Path(name + u".wav"_s), 44100, {{440, 0.5}, {660, 0.5}}, 5.0);
+        argv.push_back(QFile::encodeName(Path(name + u".wav"_s)));
+    }
+    std::vector<char*> pointers;
+    for (QByteArray& argument : argv)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+
+    int terminal = -1;
+    const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::execv(pointers[0], pointers.data());
+        ::_exit(127);
+    }
+    ASSERT_EQ(::write(terminal, "\x13", 1), 1);  // Ctrl+S: output stops
+
+    const auto everyFileConverted = [&] {
+        return std::all_of(names.begin(), names.end(), [this](const QString& name) {
+            const QString mp3 = Path(u"out/"_s + name + u".mp3"_s);
+            return HasInfoTag(mp3) && DecodeMp3(mp3).Frames() == 44100 * 5;
+        });
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!everyFileConverted() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const bool converted = everyFileConverted();
+
+    ASSERT_EQ(::write(terminal, "\x11", 1), 1);  // Ctrl+Q: output goes on
+    QByteArray output;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = ::read(terminal, buffer, sizeof buffer)) > 0;)
+        output.append(buffer, got);
+    ::close(terminal);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(converted) << output.toStdString();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("Finished converting, all done")) << output.toStdString();
 }
 
 // The terminal going away (SIGHUP) and a reader that stops reading (`| head -n 3`) end the batch as Ctrl+C

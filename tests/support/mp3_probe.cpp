@@ -60,6 +60,16 @@ bool HasInfoTag(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    // Past an ID3v2 tag before the first frame: ten header bytes and a size of four 7-bit bytes.
+    const QByteArray head = file.read(10);
+    if (head.size() == 10 && head.startsWith("ID3")) {
+        qint64 size = 0;
+        for (int i = 6; i < 10; ++i)
+            size = (size << 7) | (static_cast<unsigned char>(head[i]) & 0x7F);
+        file.seek(10 + size);
+    } else {
+        file.seek(0);
+    }
     const QByteArray firstFrame = file.read(64);
     return firstFrame.contains("Info") || firstFrame.contains("Xing");
 }

@@ -23,7 +23,7 @@ DecodedMp3 DecodeMp3(const QString& path);
 // The stream's bit rate in kbit/s as ffprobe reports it, 0 when it cannot tell.
 int Mp3BitrateKbps(const QString& path);
 
-// True when the first frame carries an Info (or Xing) tag.
+// True when the first frame, after an ID3v2 tag if there is one, carries an Info (or Xing) tag.
 bool HasInfoTag(const QString& path);
 
 // The channel-mode bits of the MPEG audio frame headers.

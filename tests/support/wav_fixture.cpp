@@ -98,3 +98,44 @@ void WriteToneFile(const QString& path, int rate, const std::vector<Tone>& chann
     }
     WriteSoundFile(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, static_cast<int>(channels.size()), rate, samples);
 }
+
+namespace {
+
+QByteArray LittleEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>(value >> (8 * i));
+    return bytes;
+}
+
+}  // namespace
+
+QByteArray RiffChunk(const QByteArray& id, const QByteArray& payload)
+{
+    QByteArray chunk = id + LittleEndian32(static_cast<quint32>(payload.size())) + payload;
+    if (payload.size() % 2 != 0)
+        chunk += '\0';
+    return chunk;
+}
+
+bool AppendRiffChunk(const QString& path, const QByteArray& chunk)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    if (!bytes.startsWith("RIFF"))
+        return false;
+    bytes += chunk;
+    bytes.replace(4, 4, LittleEndian32(static_cast<quint32>(bytes.size() - 8)));
+    return file.seek(0) && file.write(bytes) == bytes.size();
+}
+
+QByteArray InfoListChunk(const InfoFields& fields)
+{
+    QByteArray payload("INFO");
+    for (const auto& [id, text] : fields)
+        payload += RiffChunk(id, text + '\0');
+    return RiffChunk("LIST", payload);
+}

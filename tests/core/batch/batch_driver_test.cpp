@@ -25,6 +25,10 @@ using namespace std::chrono_literals;
 
 const QString kSeparator(99, u'-');
 
+// The stall bound these tests set, instead of the ten seconds a user waits: long enough that a moving file is
+// never taken for a stalled one, short enough that waiting beyond it costs the suite little.
+constexpr std::uint32_t kShortStallMs = 500;
+
 class BatchDriver : public BatchFixture {
 protected:
     QString ShortSource(const QString& name) { return Source(name, 44100, {{1000, 0.5}, {1000, 0.5}}, 0.5); }
@@ -272,9 +276,10 @@ TEST_F(BatchDriver, PauseHoldsTheEncoderAndResumeFinishesTheFile)
 TEST_F(BatchDriver, PauseLongerThanTheStallTimeKeepsTheFile)
 {
     Fill({TaskFor(ShortSource(QStringLiteral("held.wav")))});
+    m_state.m_nStallTimeoutMs = kShortStallMs;
     m_state.m_bPaused.Set(true);
     StartAndWaitFor([this] { return !m_observer.LogLines().empty(); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(StallWatch::kStallTimeoutMs) + 1s);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3 * kShortStallMs));
     m_state.m_bPaused.Set(false);
     WaitForTheBatch();
     EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: OK.")) << LogTexts().join(u'\n').toStdString();
@@ -297,6 +302,7 @@ protected:
     void StartHeld(const QString& name)
     {
         Fill({TaskFor(ShortSource(name))});
+        m_state.m_nStallTimeoutMs = kShortStallMs;
         StartAndWaitFor([this] { return QFileInfo::exists(m_hold + QStringLiteral(".held")); });
     }
 
@@ -306,7 +312,7 @@ protected:
 TEST_F(HeldEncoder, SlowButMovingFileIsNeverStopped)
 {
     StartHeld(QStringLiteral("slow.wav"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(StallWatch::kStallTimeoutMs) + 1s);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3 * kShortStallMs));
     QFile::remove(m_hold);
     WaitForTheBatch();
     EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: OK.")) << LogTexts().join(u'\n').toStdString();
@@ -649,6 +655,44 @@ TEST_F(BatchDriver, FolderThatCannotBeCreatedEndsTheBatchWithoutAStatusLine)
     ASSERT_EQ(log.size(), 3) << log.join(u'\n').toStdString();
     EXPECT_EQ(log[1], QStringLiteral("Fail to create folder %1 !").arg(m_dir.filePath(QStringLiteral("file/sub"))));
     EXPECT_EQ(m_observer.DoneCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Another program takes the output's name between the encoder's last write and the tag copy (a link to a file
+// of its own put in its place): that file is neither tagged nor removed, and the file's block says why.
+TEST_F(BatchDriver, OutputNameTakenOverByAnotherFileIsLeftAlone)
+{
+    const CConversionTask task = TaskFor(ShortSource(QStringLiteral("swapped.wav")));
+    ASSERT_TRUE(AppendRiffChunk(task.m_strSource, InfoListChunk({{"INAM", "Swapped"}})));
+    const QString theirs = InPath(QStringLiteral("theirs.txt"));
+    const QByteArray theirContent("another program's file");
+    {
+        QFile file(theirs);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(theirContent);
+    }
+    const QString dest = OutPath(QStringLiteral("swapped.mp3"));
+    m_state.beforeOutputFinished = [&](const QString& output) {
+        EXPECT_EQ(output, dest);
+        ASSERT_TRUE(QFile::rename(output, OutPath(QStringLiteral("moved away.mp3"))));
+        ASSERT_TRUE(QFile::link(theirs, output));
+    };
+    Run({task});
+
+    QFile file(theirs);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), theirContent);
+    EXPECT_TRUE(QFileInfo(dest).isSymLink()) << "the link in its place stays";
+    const QStringList log = LogTexts();
+    const QString line =
+        QStringLiteral("%1 is no longer the file this conversion wrote: it is left as it is.").arg(dest);
+    EXPECT_TRUE(log.contains(line)) << log.join(u'\n').toStdString();
+    EXPECT_EQ(m_state.Results()[0].m_outcome, FileOutcome::Failed);
+    EXPECT_EQ(m_state.Results()[0].m_strReason, line);
+    EXPECT_TRUE(DecodeMp3(OutPath(QStringLiteral("moved away.mp3"))).ok) << "what was written went into its own file";
 }
 
 }  // namespace

@@ -213,3 +213,50 @@ TEST_F(ParallelBatch, PauseHoldsEveryFileAndResumeFinishesThem)
 }
 
 }  // namespace
+
+namespace {
+
+struct StallCase {
+    const char* name;
+    bool keepGoing;
+    FileOutcome third;  // the file waiting to start when the stall is seen
+};
+
+class ParallelStall : public ParallelBatch, public testing::WithParamInterface<StallCase> {};
+
+// One file's encoder stops moving (held outside any disk work) while the file beside it moves: the stuck file
+// alone fails, with the stall line in its own block, and the batch goes on as after any failure.
+TEST_P(ParallelStall, OnlyTheStuckFileFails)
+{
+    const std::vector<CConversionTask> tasks{TaskFor(StereoSource(QStringLiteral("a_stuck.wav"), 1.0)),
+                                             TaskFor(StereoSource(QStringLiteral("b_moving.wav"), 120.0)),
+                                             TaskFor(StereoSource(QStringLiteral("c_next.wav"), 1.0))};
+    m_state.m_nJobs = 2;
+    m_state.m_bKeepGoing = GetParam().keepGoing;
+    m_state.m_nStallTimeoutMs = 500;
+    const QString stallLine = QStringLiteral("Nothing has moved for 10 seconds: the conversion is stopped");
+    std::atomic<bool> released{false};
+    m_state.beforeEncoding = [&released](const QString& dest) {
+        while (dest.endsWith(QStringLiteral("a_stuck.mp3")) && !released.load())
+            std::this_thread::sleep_for(1ms);
+    };
+    Fill(tasks);
+    StartAndWaitFor([&] { return LogTexts().contains(stallLine); });
+    released.store(true);
+    WaitForTheBatch();
+
+    const std::vector<FileResult> results = m_state.Results();
+    EXPECT_EQ(results[0].m_outcome, FileOutcome::Failed);
+    EXPECT_EQ(results[0].m_strReason, stallLine);
+    EXPECT_EQ(results[1].m_outcome, FileOutcome::Converted) << results[1].m_strReason.toStdString();
+    EXPECT_EQ(results[2].m_outcome, GetParam().third);
+    EXPECT_EQ(LogTexts().count(stallLine), 1);
+    EXPECT_FALSE(QFileInfo::exists(OutPath(QStringLiteral("a_stuck.mp3"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParallelStall,
+                         testing::Values(StallCase{"stop_the_batch", false, FileOutcome::NotStarted},
+                                         StallCase{"skip_it_and_go_on", true, FileOutcome::Converted}),
+                         [](const testing::TestParamInfo<StallCase>& row) { return std::string(row.param.name); });
+
+}  // namespace

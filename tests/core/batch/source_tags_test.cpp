@@ -22,49 +22,11 @@
 namespace {
 
 using Fields = QMap<QString, QString>;
-using InfoFields = std::vector<std::pair<QByteArray, QByteArray>>;
 
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray LittleEndian32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<char>(value >> (8 * i));
-    return bytes;
-}
-
-QByteArray Chunk(const QByteArray& id, const QByteArray& payload)
-{
-    QByteArray chunk = id + LittleEndian32(static_cast<quint32>(payload.size())) + payload;
-    if (payload.size() % 2 != 0)
-        chunk += '\0';
-    return chunk;
-}
-
-// Appends a chunk to a RIFF file and grows the RIFF size to match, as a tagger would.
-void AppendChunk(const QString& path, const QByteArray& chunk)
-{
-    QByteArray bytes = ReadAll(path);
-    ASSERT_TRUE(bytes.startsWith("RIFF"));
-    bytes += chunk;
-    bytes.replace(4, 4, LittleEndian32(static_cast<quint32>(bytes.size() - 8)));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// A LIST INFO chunk with the fields' bytes as given, each ended by a NUL.
-QByteArray InfoChunk(const InfoFields& fields)
-{
-    QByteArray payload("INFO");
-    for (const auto& [id, text] : fields)
-        payload += Chunk(id, text + '\0');
-    return Chunk("LIST", payload);
 }
 
 // An ID3v2.3 chunk as TagLib writes it into WAV files: text that Latin-1 cannot hold is UTF-16.
@@ -77,7 +39,7 @@ QByteArray Id3Chunk(const QByteArray& id)
     tag.setYear(1999);
     tag.setTrack(4);
     const TagLib::ByteVector rendered = tag.render(TagLib::ID3v2::v3);
-    return Chunk(id, QByteArray(rendered.data(), static_cast<qsizetype>(rendered.size())));
+    return RiffChunk(id, QByteArray(rendered.data(), static_cast<qsizetype>(rendered.size())));
 }
 
 const Fields kId3Fields{{QStringLiteral("title"), QStringLiteral("東京の夜")},
@@ -144,10 +106,12 @@ TEST_P(SourceTags, TravelIntoTheMp3)
 {
     const TagCase& c = GetParam();
     const QString tagged = MonoSource(QStringLiteral("tagged.wav"));
-    if (!c.info.empty())
-        AppendChunk(tagged, InfoChunk(c.info));
-    if (!c.id3ChunkId.isEmpty())
-        AppendChunk(tagged, Id3Chunk(c.id3ChunkId));
+    if (!c.info.empty()) {
+        ASSERT_TRUE(AppendRiffChunk(tagged, InfoListChunk(c.info)));
+    }
+    if (!c.id3ChunkId.isEmpty()) {
+        ASSERT_TRUE(AppendRiffChunk(tagged, Id3Chunk(c.id3ChunkId)));
+    }
     Run({TaskFor(tagged), TaskFor(MonoSource(QStringLiteral("plain.wav")))});
     ASSERT_EQ(m_observer.DoneCount(), 1) << LogTexts().join(u'\n').toStdString();
     EXPECT_FALSE(LogTexts().join(u'\n').contains(QStringLiteral("Tags not copied")));
@@ -218,7 +182,7 @@ using CancelledSource = BatchFixture;
 TEST_F(CancelledSource, KeepsItsTags)
 {
     const QString source = Source(QStringLiteral("long.wav"), 44100, {{1000, 0.5}}, 60.0);
-    AppendChunk(source, InfoChunk({{"INAM", "Cut short"}}));
+    ASSERT_TRUE(AppendRiffChunk(source, InfoListChunk({{"INAM", "Cut short"}})));
     Fill({TaskFor(source)});
     StartAndWaitFor([this] { return m_state.m_nBatchSamplesDone.load() > 44100; });
     m_state.m_bRunning.Set(false);
@@ -239,7 +203,7 @@ TEST(CopySourceTags, FailureGivesAReasonAndLeavesTheMp3AsItWas)
     const QString source = dir.filePath(QStringLiteral("source.wav"));
     const QString mp3 = dir.filePath(QStringLiteral("encoded.mp3"));
     WriteToneFile(source, 8000, {{1000, 0.5}}, 0.1);
-    AppendChunk(source, InfoChunk({{"INAM", "Lost"}}));
+    ASSERT_TRUE(AppendRiffChunk(source, InfoListChunk({{"INAM", "Lost"}})));
     const QByteArray encoded("\xFF\xFB encoded audio");
     QFile file(mp3);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

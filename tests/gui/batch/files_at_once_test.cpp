@@ -24,6 +24,10 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -164,6 +168,39 @@ private slots:
         }
         QCOMPARE(m_fx.ColumnTexts(kColStatus),
                  (QStringList{u"Cancelled, part kept: a.mp3"_s, u"Cancelled, part kept: b.mp3"_s}));
+    }
+
+    // Cancel while both files in flight take longer to close than the window waits (their tag step is held):
+    // the window closes at once, their rows say they are being finished, never "Not started", and each takes
+    // "Cancelled, part kept" once its file is closed and tagged.
+    void cancelledFilesStillClosingTakeTheirOutcomeOnceClosed()
+    {
+        m_fx.AddFiles({WriteLong(u"a.wav"_s), WriteLong(u"b.wav"_s)});
+        std::atomic<bool> released{false};
+        m_fx.Window().runBatch = [&released](CConvProg& progress) {
+            progress.ShownBatch()->beforeOutputFinished = [&released](const QString&) {
+                while (!released.load())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            };
+            progress.open();
+            const auto bothMoving = [&progress] {
+                const std::vector<FileInFlight> files = progress.ShownBatch()->FilesInFlight();
+                return files.size() == 2 && files[0].samplesDone > 0 && files[1].samplesDone > 0;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(bothMoving(), kBatchTimeoutMs);
+            AnswerNextMessageBox(QMessageBox::Yes, nullptr, &progress);
+            QTest::mouseClick(EnabledButton(progress, u"Cancel"_s), Qt::LeftButton);
+            QVERIFY(!progress.isVisible());
+        };
+        QTest::keyClick(&m_fx.List(), Qt::Key_F3);
+        QCOMPARE(m_fx.ColumnTexts(kColStatus), (QStringList{u"Finishing: a.mp3"_s, u"Finishing: b.mp3"_s}));
+
+        released.store(true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fx.ColumnTexts(kColStatus),
+                                  (QStringList{u"Cancelled, part kept: a.mp3"_s, u"Cancelled, part kept: b.mp3"_s}),
+                                  kBatchTimeoutMs);
+        for (const QString& name : {u"a.mp3"_s, u"b.mp3"_s})
+            QVERIFY2(HasInfoTag(m_fx.Path(u"out/"_s + name)), qPrintable(name));
     }
 
     // A file that fails beside a long one: the long one finishes and is reported, no later file starts, and
