@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/batch/ending_watch.h"
 #include "core/engine/stall_watch.h"
 #include "core/platform/shared_module.h"
 
@@ -317,6 +318,36 @@ TEST_F(HeldEncoder, SlowButMovingFileIsNeverStopped)
     WaitForTheBatch();
     EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: OK.")) << LogTexts().join(u'\n').toStdString();
     EXPECT_TRUE(DecodeMp3(OutPath(QStringLiteral("slow.mp3"))).ok);
+}
+
+// Waiting for a stopped batch before the program ends: a word once the wait lasts a moment, and a stuck verdict
+// once nothing has moved for the bound (a disk that does not answer), naming the file that may be incomplete.
+TEST_F(HeldEncoder, EndingWatchTellsAMomentAndAStuckDisk)
+{
+    StartHeld(QStringLiteral("ending.wav"));
+    m_state.Cancel();
+    std::uint32_t now = 0xFFFFF000u;  // also across the wrap of the tick count
+    EndingWatch watch(m_state, now, 60000);
+    EXPECT_FALSE(watch.NoticeDue(now + 999));
+    EXPECT_TRUE(watch.NoticeDue(now + 1000));
+    EXPECT_FALSE(watch.NoticeDue(now + 5000)) << "said once";
+    EXPECT_EQ(watch.FilesLeft(), 1);
+    EXPECT_EQ(watch.OutputsLeft(), QStringList{OutPath(QStringLiteral("ending.mp3"))});
+    // Once the stages before the held encoder have handed on what they had, nothing moves any more.
+    bool stuck = false;
+    for (int i = 0; i < 2000 && !stuck; ++i) {
+        std::this_thread::sleep_for(1ms);
+        stuck = watch.IsStuck(now += 60000);
+    }
+    EXPECT_TRUE(stuck);
+    EndingWatch fresh(m_state, now, 60000);
+    EXPECT_FALSE(fresh.IsStuck(now + 59999));
+    EXPECT_TRUE(fresh.IsStuck(now + 60000));
+
+    QFile::remove(m_hold);
+    WaitForTheBatch();
+    EXPECT_FALSE(fresh.IsStuck(now + 120000)) << "an ended batch is never stuck";
+    EXPECT_EQ(fresh.FilesLeft(), 0);
 }
 
 TEST_F(HeldEncoder, StageStuckAfterAStopIsNamedAndAwaited)
