@@ -863,8 +863,8 @@ Geändert: %4</translation>
 <context>
     <name>QuitWait</name>
     <message>
-        <source>Files still being finished: %1</source>
-        <translation>Dateien, die noch abgeschlossen werden: %1</translation>
+        <source>Closing and tagging the files in flight before Quorbel ends. Files left: %1</source>
+        <translation>Die Dateien in Arbeit werden geschlossen und mit Tags versehen, bevor Quorbel endet. Verbleibende Dateien: %1</translation>
     </message>
 </context>
 <context>

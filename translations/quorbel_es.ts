@@ -863,8 +863,8 @@ Modificado: %4</translation>
 <context>
     <name>QuitWait</name>
     <message>
-        <source>Files still being finished: %1</source>
-        <translation>Archivos que aún se están finalizando: %1</translation>
+        <source>Closing and tagging the files in flight before Quorbel ends. Files left: %1</source>
+        <translation>Cerrando y etiquetando los archivos en curso antes de que Quorbel termine. Archivos restantes: %1</translation>
     </message>
 </context>
 <context>

@@ -863,8 +863,8 @@ Modifié le : %4</translation>
 <context>
     <name>QuitWait</name>
     <message>
-        <source>Files still being finished: %1</source>
-        <translation>Fichiers en cours de finalisation : %1</translation>
+        <source>Closing and tagging the files in flight before Quorbel ends. Files left: %1</source>
+        <translation>Fermeture et étiquetage des fichiers en cours avant la fin de Quorbel. Fichiers restants : %1</translation>
     </message>
 </context>
 <context>

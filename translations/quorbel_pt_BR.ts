@@ -863,8 +863,8 @@ Modificado em: %4</translation>
 <context>
     <name>QuitWait</name>
     <message>
-        <source>Files still being finished: %1</source>
-        <translation>Arquivos ainda sendo finalizados: %1</translation>
+        <source>Closing and tagging the files in flight before Quorbel ends. Files left: %1</source>
+        <translation>Fechando e marcando os arquivos em andamento antes de o Quorbel terminar. Arquivos restantes: %1</translation>
     </message>
 </context>
 <context>

@@ -863,8 +863,8 @@ Modified: %4</source>
 <context>
     <name>QuitWait</name>
     <message>
-        <source>Files still being finished: %1</source>
-        <translation>仍在完成的文件：%1</translation>
+        <source>Closing and tagging the files in flight before Quorbel ends. Files left: %1</source>
+        <translation>正在关闭进行中的文件并写入标签，然后 Quorbel 才会退出。剩余文件：%1</translation>
     </message>
 </context>
 <context>

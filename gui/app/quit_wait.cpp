@@ -62,6 +62,8 @@ bool WaitForBatchesToEnd(const std::vector<std::shared_ptr<Batch>>& batches, CQu
         }
         if (bNoticeDue && !notice) {
             notice = std::make_unique<QProgressDialog>();
+            // Nothing to press and no close box: the wait ends when the files are done.
+            notice->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
             notice->setWindowTitle(QGuiApplication::applicationDisplayName());
             notice->setCancelButton(nullptr);
             notice->setRange(0, 0);
@@ -70,7 +72,9 @@ bool WaitForBatchesToEnd(const std::vector<std::shared_ptr<Batch>>& batches, CQu
         }
         if (notice)
             notice->setLabelText(
-                QCoreApplication::translate("QuitWait", "Files still being finished: %1").arg(filesLeft()));
+                QCoreApplication::translate(
+                    "QuitWait", "Closing and tagging the files in flight before Quorbel ends. Files left: %1")
+                    .arg(filesLeft()));
     });
     poll.start(100);
     loop.exec();

@@ -229,11 +229,12 @@ class ParallelStall : public ParallelBatch, public testing::WithParamInterface<S
 TEST_P(ParallelStall, OnlyTheStuckFileFails)
 {
     const std::vector<CConversionTask> tasks{TaskFor(StereoSource(QStringLiteral("a_stuck.wav"), 1.0)),
-                                             TaskFor(StereoSource(QStringLiteral("b_moving.wav"), 120.0)),
+                                             TaskFor(StereoSource(QStringLiteral("b_moving.wav"), 240.0)),
                                              TaskFor(StereoSource(QStringLiteral("c_next.wav"), 1.0))};
     m_state.m_nJobs = 2;
     m_state.m_bKeepGoing = GetParam().keepGoing;
-    m_state.m_nStallTimeoutMs = 500;
+    // Well within the time the moving file takes, so that the stall is seen while it still converts.
+    m_state.m_nStallTimeoutMs = 100;
     const QString stallLine = QStringLiteral("Nothing has moved for 10 seconds: the conversion is stopped");
     std::atomic<bool> released{false};
     m_state.beforeEncoding = [&released](const QString& dest) {
