@@ -20,6 +20,8 @@ void Batch::Start(std::uint32_t startDelayMs)
             }
         });
     } catch (...) {
+        // The handle of a thread that never ran holds the body, and with it this batch: let go of both.
+        m_batchThread.Set(nullptr);
         FailBatch(*this);
     }
 }
