@@ -86,8 +86,7 @@ int UsageError(const QString& message)
 }
 
 // Ctrl+C, a kill, and the terminal going away all end the batch cleanly. They are taken by the thread that
-// waits for the batch (WaitForBatch), not by a handler: every thread of the program is started with them
-// blocked.
+// waits for the batch (WaitForBatch), not by a handler: every thread of the batch is started with them blocked.
 sigset_t StopSignals()
 {
     sigset_t stops;
@@ -141,8 +140,6 @@ void WaitForBatch(Batch& batch, ConsoleObserver& console, const sigset_t& stopSi
 
 int main(int argc, char** argv)
 {
-    const sigset_t stopSignals = StopSignals();
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     platform::LimitAllocatorArenas();
     // A reader that goes away (`| head`) makes a write fail instead of ending the process: the log then
     // stops the batch, and the files in flight are closed and tagged.
@@ -277,6 +274,10 @@ int main(int argc, char** argv)
     if (!QFileInfo(settings.DesDir).isDir())
         CreateFolderPath(settings.DesDir);  // the batch reports a folder it cannot create
 
+    // Until now a stop signal ends the command at once, as nothing is written yet; from here on it is taken by
+    // WaitForBatch, and the threads started from here on inherit the mask.
+    const sigset_t stopSignals = StopSignals();
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     ConsoleObserver console(batch, parser.isSet(quiet), [&batch] { batch.Cancel(); });
     batch.AttachObserver(console);
     batch.Start(0);
