@@ -20,10 +20,22 @@ void RecordingObserver::DeliverProgress(float filePercent, float batchPercent, b
     m_progress.push_back({filePercent, batchPercent, synchronous});
 }
 
+namespace {
+
+// A copy that shares no data with the caller's string. Texts that are replaced are freed by whichever worker
+// replaces them; Qt's own reference counts are not instrumented, so ThreadSanitizer would take freeing a
+// text another worker shared for a race.
+QString Unshared(const QString& text)
+{
+    return QString(text.constData(), text.size());
+}
+
+}  // namespace
+
 void RecordingObserver::SetCaption(const QString& caption)
 {
     const std::lock_guard lock(m_mutex);
-    m_strCaption = caption;
+    m_strCaption = Unshared(caption);
 }
 
 void RecordingObserver::SetFileLabels(const QString& source, const QString& dest)
@@ -31,8 +43,8 @@ void RecordingObserver::SetFileLabels(const QString& source, const QString& dest
     if (onFileLabels)
         onFileLabels(source);
     const std::lock_guard lock(m_mutex);
-    m_strSourceLabel = source;
-    m_strDestLabel = dest;
+    m_strSourceLabel = Unshared(source);
+    m_strDestLabel = Unshared(dest);
 }
 
 void RecordingObserver::StartClockTimer()
