@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <condition_variable>
@@ -128,21 +129,21 @@ bool ConvertFile(CPipeline& pipeline, CConversionTask& task)
     const CBatchState& batch = pipeline.Batch();
     if (batch.beforeOutputFinished)
         batch.beforeOutputFinished(task.m_strDest);
+    // The descriptor is let go once the file is finished, whichever way.
+    platform::CreatedFile& output = pipeline.Output();
+    const auto closeOutput = qScopeGuard([&output] { output.Close(); });
     // In a shared folder another program may have renamed the file, or put something else under its name:
     // that is neither tagged nor removed.
-    platform::CreatedFile& output = pipeline.Output();
     if (!output.IsNamedBy(task.m_strDest)) {
         pipeline.Fail(QCoreApplication::translate(
                           "Conversion", "%1 is no longer the file this conversion wrote: it is left as it is.")
                           .arg(task.m_strDest));
-        output.Close();
         return false;
     }
     // A failed file leaves nothing under its name. A cancelled file with audio in it stays, tagged; one
     // without audio is no output, and its name stays free for the next run.
     if (pipeline.HasFailed() || (!pipeline.IsRunning() && !hasAudio)) {
         RemoveFailedOutput(pipeline, task.m_strDest, hasAudio && pipeline.HasFailed());
-        output.Close();
         return false;
     }
     // Once the encoder has closed the MP3 the source's tags go in, also into a cancelled part. Tags that
@@ -154,7 +155,6 @@ bool ConvertFile(CPipeline& pipeline, CConversionTask& task)
                 QCoreApplication::translate("Conversion", "Tags not copied into %1: %2.").arg(task.m_strDest, error),
                 kLogWarning);
     }
-    output.Close();
     return true;
 }
 

@@ -268,8 +268,7 @@ bool CConvProg::event(QEvent* event)
     } else if (type == WM_CONVERT_LOG) {
         const auto* log = static_cast<TextEvent*>(event);
         AddLogLine(log->strFirst, log->nValue);
-        if (m_bStarted && !m_pBatch->IsRunning())
-            ShowEnded(Ending::Stopped);
+        ShowStoppedIfItStopped();
     } else if (type == WM_CONVERT_DONE) {
         ShowEnded(Ending::Finished);
     } else if (type == kCaptionEvent) {
@@ -346,8 +345,7 @@ void CConvProg::OnClear()
 void CConvProg::OnProgress(float filePercent, float batchPercent, bool bFinal)
 {
     if (!m_pBatch->IsRunning()) {
-        if (!m_bEnded)
-            ShowEnded(Ending::Stopped);
+        ShowStoppedIfItStopped();
         return;
     }
     const std::vector<FileInFlight> files = m_pBatch->FilesInFlight();
@@ -486,6 +484,12 @@ void CConvProg::ShowEnded(Ending ending)
     }
 }
 
+void CConvProg::ShowStoppedIfItStopped()
+{
+    if (m_bStarted && !m_pBatch->IsRunning())
+        ShowEnded(Ending::Stopped);
+}
+
 QString CConvProg::OutcomeCounts() const
 {
     const BatchCounts counts = CountOutcomes(m_pBatch->Results(), m_pBatch->m_skipped.size());
@@ -554,8 +558,7 @@ void CConvProg::Abort()
 void CConvProg::OnPollTimer()
 {
     ++m_nPollTicks;
-    if (!m_pBatch->IsRunning() && !m_bEnded)
-        ShowEnded(Ending::Stopped);
+    ShowStoppedIfItStopped();
     if (m_bFitLogColumn && m_nPollTicks % 10 == 0)
         m_lstLog->setColumnWidth(3, std::max(m_nWidestLogLine, m_lstLog->horizontalHeader()->sectionSizeHint(3)));
     if (m_bStoppedNoticePending && m_pBatch->HasEnded()) {

@@ -14,10 +14,8 @@
 #include <QEvent>
 #include <QTimer>
 
-#include <array>
 #include <cstddef>
 #include <memory>
-#include <utility>
 #include <vector>
 
 class CLogModel;
@@ -87,6 +85,8 @@ private:
     enum class Ending { Finished, Stopped, Cancelled };
     // The one way the window shows that its batch has ended: title, buttons, bars and the desktop.
     void ShowEnded(Ending ending);
+    // A batch that no longer runs although the window has not shown an end has stopped after a failure.
+    void ShowStoppedIfItStopped();
     // The batch's summary line when it has one to give (anything skipped, failed or warned), for the
     // notification; empty otherwise.
     QString OutcomeCounts() const;

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 
@@ -55,6 +56,13 @@ void CNorvDlg::RemoveRow(int row)
 
 void CNorvDlg::ForgetRow(const FileItemInfo& info)
 {
+    // A batch still ending takes its outcomes to its rows later: a record freed now must not be taken for
+    // the row of a new record that gets its address.
+    for (auto& [batch, records] : m_endingBatches)
+        for (std::vector<FileItemInfo*>* recordList : {&records.tasks, &records.skipped})
+            std::replace_if(
+                recordList->begin(), recordList->end(), [&info](const FileItemInfo* record) { return record == &info; },
+                nullptr);
     m_listedFiles.remove(info.m_strIdentity);
     --m_nFileCount;
     m_dTotalSizeMB -= info.m_dSizeMB;
