@@ -169,7 +169,10 @@ int CConversionTask::RunEffects(CPipeline& pipeline)
         const Chain chain = BuildChain(*this, pipeline);
         platform::StartWorker(pipeline.State().m_pEncoderThread,
                               [this, &pipeline] { EncoderThreadProc(*this, pipeline); });
-        sox_flow_effects(chain.get(), nullptr, nullptr);
+        // The chain stops early only when an effect fails or this file no longer runs; a failure would
+        // otherwise leave an MP3 cut short that looks converted.
+        if (sox_flow_effects(chain.get(), nullptr, nullptr) != SOX_SUCCESS && pipeline.IsRunning())
+            throw std::runtime_error("sox_flow_effects");
     } catch (...) {
         pipeline.Fail(QCoreApplication::translate("Conversion", "An error occurred while processing audio data"));
         m_bProcessing.Set(false);

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -61,9 +62,18 @@ std::uint64_t WavFrameBytes(int format, int channels)
     }
 }
 
+// Whether a data chunk length is a writer's stand-in for "unknown": 0, or one of the largest lengths a 32-bit
+// or signed 32-bit size holds, less at most a header's bytes. A recorder writing to a pipe (arecord) cannot
+// go back to put in the real length.
+bool IsPlaceholderLength(std::uint32_t length)
+{
+    constexpr std::uint32_t kHeaderSlack = 4096;
+    const auto near = [length](std::uint32_t largest) { return length <= largest && length > largest - kHeaderSlack; };
+    return length == 0 || near(0x7FFFFFFFu) || near(0xFFFFFFFFu);
+}
+
 // The frames the header's data chunk promises. libsndfile reports only those the file holds, so a file cut
-// short after it was written would otherwise convert in silence. 0 when the header makes no usable promise:
-// a writer that did not know the length leaves 0 or all ones.
+// short after it was written would otherwise convert in silence. 0 when the header makes no usable promise.
 std::uint64_t PromisedFrames(SNDFILE* file, const SF_INFO& info)
 {
     if ((info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_WAV && (info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_WAVEX)
@@ -73,10 +83,18 @@ std::uint64_t PromisedFrames(SNDFILE* file, const SF_INFO& info)
     std::snprintf(chunk.id, sizeof(chunk.id), "data");
     chunk.id_size = 4;
     SF_CHUNK_ITERATOR* data = sf_get_chunk_iterator(file, &chunk);
-    if (frameBytes == 0 || !data || sf_get_chunk_size(data, &chunk) != SF_ERR_NO_ERROR || chunk.datalen == 0 ||
-        chunk.datalen == UINT32_MAX)
+    if (frameBytes == 0 || !data || sf_get_chunk_size(data, &chunk) != SF_ERR_NO_ERROR ||
+        IsPlaceholderLength(chunk.datalen))
         return 0;
     return chunk.datalen / frameBytes;
+}
+
+// Why a read failed: the system's reason when it gave one, libsndfile's otherwise.
+QString ReadErrorReason(SNDFILE* file, int readErrno)
+{
+    if (sf_error(file) == SF_ERR_SYSTEM && readErrno != 0)
+        return qt_error_string(readErrno);
+    return QString::fromUtf8(sf_strerror(file));
 }
 
 }  // namespace
@@ -158,6 +176,10 @@ int CConversionTask::Decode(CPipeline& pipeline)
         } else {
             frames = sf_readf_int(file.get(), block, framesPerBlock);
         }
+        // A short read is the end of the file, or a read error: the system's reason is kept before anything
+        // else can change errno.
+        const int readErrno = errno;
+        const bool lastBlock = frames < static_cast<sf_count_t>(framesPerBlock);
         const auto count = static_cast<std::uint32_t>(frames) * channels;
         if (!m_bFullQuality) {
             for (std::uint32_t i = 0; i < count; ++i)
@@ -168,8 +190,14 @@ int CConversionTask::Decode(CPipeline& pipeline)
         else
             ring.Write(block, count);
         framesRead += static_cast<std::uint64_t>(frames);
-        // A short read is the end of the file, a truncation or a read error alike.
-        if (frames < static_cast<sf_count_t>(framesPerBlock)) {
+        if (lastBlock) {
+            // A failing disk, a stick pulled out or a dropped share: the MP3 would end short of the source
+            // and look converted.
+            if (sf_error(file.get()) != SF_ERR_NO_ERROR) {
+                pipeline.Fail(QCoreApplication::translate("Conversion", "Source read error: %1")
+                                  .arg(ReadErrorReason(file.get(), readErrno)));
+                return 0;
+            }
             pipeline.TakeSourceEnd(framesRead, promisedFrames);
             break;
         }

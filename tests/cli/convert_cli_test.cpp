@@ -285,6 +285,48 @@ TEST_F(ConvertCli, FailedBatchExitsWithOne)
         << result.out.toStdString();
 }
 
+// A source whose reads fail part-way (a failing sector, a stick pulled out) fails with the system's reason
+// and leaves no MP3; one that really ends before its header's length converts what it holds, with a warning.
+struct SourceEndCase {
+    const char* name;
+    bool readError;  // else the file is cut short
+    int exitCode;
+    const char* line;  // in the log
+    bool mp3Stays;
+};
+
+class ConvertCliSourceEnd : public ConvertCli, public testing::WithParamInterface<SourceEndCase> {};
+
+TEST_P(ConvertCliSourceEnd, IsAFailureOnlyWhenTheReadFailed)
+{
+    const SourceEndCase& row = GetParam();
+    const QString source = Path(u"long.wav"_s);
+    WriteToneFile(source, 44100, {{440, 0.5}, {660, 0.5}}, 3.0);
+    constexpr qint64 kGoodBytes = 200000;
+    if (row.readError) {
+        qputenv("LD_PRELOAD", QUORBEL_READ_ERROR_SHIM);
+        qputenv("QUORBEL_SHIM_EIO_FILE", QFile::encodeName(source));
+        qputenv("QUORBEL_SHIM_EIO_AFTER", QByteArray::number(kGoodBytes));
+        // The sanitizers' runtime wants to come first among the libraries; the shim comes before it.
+        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    } else {
+        ASSERT_TRUE(QFile::resize(source, kGoodBytes));
+    }
+    const ToolResult result = RunTool(QStringLiteral(QUORBEL_CONVERT), {u"-o"_s, Path(u"out"_s), source});
+    for (const char* name : {"LD_PRELOAD", "QUORBEL_SHIM_EIO_FILE", "QUORBEL_SHIM_EIO_AFTER"})
+        qunsetenv(name);
+
+    EXPECT_EQ(result.exitCode, row.exitCode) << result.out.toStdString() << result.err.toStdString();
+    EXPECT_TRUE(result.out.contains(row.line)) << result.out.toStdString();
+    EXPECT_EQ(QFileInfo::exists(Path(u"out/long.mp3"_s)), row.mp3Stays);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ConvertCliSourceEnd,
+    testing::Values(SourceEndCase{"read_error", true, 1, "Source read error: Input/output error", false},
+                    SourceEndCase{"cut_short", false, 0, "The source ended after 00:00:01 of 00:00:03", true}),
+    [](const testing::TestParamInfo<SourceEndCase>& row) { return std::string(row.param.name); });
+
 // A stage stuck in a write of a disk that does not answer (an encoder module that holds its call stands in,
 // beside a copy of the program): after Ctrl+C the command waits for the file in flight and says so; a
 // second Ctrl+C ends it at once, without the stuck thread, naming the file that may be incomplete.
