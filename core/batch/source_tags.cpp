@@ -168,10 +168,23 @@ QString PrependTag(const ByteVector& tag, const QString& mp3Path)
     return {};
 }
 
+// Whether the file is a RIFF WAVE container, the only kind whose tags are read. Others (RF64, Wave64) hold
+// none that TagLib reads, which is no fault of the file.
+bool IsRiffWave(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;  // let the reader below say why it cannot read the tags
+    const QByteArray head = file.read(12);
+    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8) == "WAVE";
+}
+
 }  // namespace
 
 QString CopySourceTags(const QString& wavPath, const QString& mp3Path)
 {
+    if (!IsRiffWave(wavPath))
+        return {};
     UseInfoTextDecoder();
     TagLib::FileStream stream(platform::NarrowPath(wavPath).constData(), true);
     TagLib::RIFF::WAV::File wav(&stream, false);

@@ -89,10 +89,64 @@ File OpenOutputFile(platform::CreatedFile& output, const QString& path)
     return file;
 }
 
+// An encoder stream, closed once whichever way the encode ends; an exception included. Its handle still names
+// it for the Info tag after the close.
+class EncoderStream {
+public:
+    explicit EncoderStream(const LameEntries& lame) : m_lame(lame) {}
+    EncoderStream(const EncoderStream&) = delete;
+    EncoderStream& operator=(const EncoderStream&) = delete;
+    ~EncoderStream() { Close(); }
+
+    // Opens the stream for `config`; the module's error when it refuses. A refused stream is closed too, as the
+    // module may have begun one.
+    BE_ERR Open(const BE_CONFIG& config, std::uint32_t& chunkSamples, std::uint32_t& bufferSize)
+    {
+        m_bOpen = true;
+        return m_lame.beInitStream(&config, &chunkSamples, &bufferSize, &m_handle);
+    }
+    void Close()
+    {
+        if (m_bOpen)
+            m_lame.beCloseStream(m_handle);
+        m_bOpen = false;
+    }
+    bool IsOpen() const { return m_bOpen; }
+    HBE_STREAM Handle() const { return m_handle; }
+
+private:
+    const LameEntries& m_lame;
+    HBE_STREAM m_handle = 0;
+    bool m_bOpen = false;
+};
+
 float Percent(std::uint64_t done, std::uint64_t total)
 {
     // Nothing to do is all done; it keeps the percentage finite.
     return total == 0 ? 100.0f : static_cast<float>(static_cast<long double>(done) * 100 / total);
+}
+
+// Writes the Info tag of the closed `stream` into the pipeline's MP3, through its descriptor so that the tag
+// goes into this file whatever now bears its name; `writeFailed` takes a failure. A module without
+// beWriteInfoTag tags the most recently closed stream, which is another file's when several convert at
+// once: the file then stays without its Info tag, and its block says so.
+template <typename WriteFailed>
+void WriteInfoTag(CPipeline& pipeline, const LameEntries& lame, HBE_STREAM stream, const WriteFailed& writeFailed)
+{
+    const QByteArray narrowDest = platform::NarrowPath(pipeline.Output().DescriptorPath());
+    BE_ERR tagError = BE_ERR_SUCCESSFUL;
+    if (lame.beWriteInfoTag) {
+        tagError = lame.beWriteInfoTag(stream, narrowDest.constData());
+    } else if (!pipeline.Batch().RunsSeveralFilesAtOnce()) {
+        tagError = lame.beWriteVBRHeader(narrowDest.constData());
+    } else {
+        pipeline.PostLog(QCoreApplication::translate("Conversion",
+                                                     "No Info tag: the encoder module can tag a file only while one "
+                                                     "file converts at a time."),
+                         kLogInfo);
+    }
+    if (tagError != BE_ERR_SUCCESSFUL)
+        writeFailed(0);  // the module gives no reason
 }
 
 }  // namespace
@@ -113,12 +167,10 @@ std::optional<Mp3StreamFormat> PredictStreamFormat(std::uint32_t sampleRate, std
     const BE_CONFIG config = EncoderConfig(sampleRate, channels, bitrateKbps, kEncoderQuality);
     std::uint32_t chunkSamples = 0;
     std::uint32_t bufferSize = 0;
-    HBE_STREAM stream = 0;
-    std::optional<Mp3StreamFormat> format;
-    if (lame.beInitStream(&config, &chunkSamples, &bufferSize, &stream) == BE_ERR_SUCCESSFUL)
-        format = StreamFormatOf(lame, stream);
-    lame.beCloseStream(stream);
-    return format;
+    EncoderStream stream(lame);
+    if (stream.Open(config, chunkSamples, bufferSize) != BE_ERR_SUCCESSFUL)
+        return std::nullopt;
+    return StreamFormatOf(lame, stream.Handle());
 }
 
 bool ProgressReportDue(std::uint32_t now, std::uint32_t lastReport)
@@ -181,14 +233,14 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
 
     std::uint32_t chunkSamples = 0;
     std::uint32_t bufferSize = 0;
-    HBE_STREAM stream = 0;
-    if (const BE_ERR error = lame.beInitStream(&config, &chunkSamples, &bufferSize, &stream)) {
+    EncoderStream stream(lame);
+    if (const BE_ERR error = stream.Open(config, chunkSamples, bufferSize)) {
         pipeline.Fail(QCoreApplication::translate("Conversion", "Error opening encoding stream (%1)").arg(error));
-        lame.beCloseStream(stream);
         return 0;
     }
-    // The record stays as chosen; the log says what the MP3 really gets where the encoder differs.
-    if (const auto real = StreamFormatOf(lame, stream);
+    // The record stays as chosen; the log notes what the MP3 really gets where the encoder differs. That is
+    // no fault of the file (LAME carries at most 64 kbit/s at the telephone rates), so no warning.
+    if (const auto real = StreamFormatOf(lame, stream.Handle());
         real && (real->sampleRate != config.dwSampleRate || real->bitrateKbps != config.dwBitrate))
         pipeline.PostLog(QCoreApplication::translate(
                              "Conversion", "The MP3 gets %1 Hz at %2 kbit/s instead of the chosen %3 Hz at %4 kbit/s")
@@ -196,7 +248,7 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
                              .arg(real->bitrateKbps)
                              .arg(config.dwSampleRate)
                              .arg(config.dwBitrate),
-                         kLogWarning);
+                         kLogInfo);
 
     if (batch.beforeEncoding)
         batch.beforeEncoding(m_strDest);
@@ -207,7 +259,6 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
     std::vector<float> left(stereo ? chunkSamples / 2 : chunkSamples);
     std::vector<float> right(stereo ? chunkSamples / 2 : 0);
     std::uint32_t chunk = chunkSamples;
-    bool streamOpen = true;
     bool bAudioEncoded = false;
 
     // One line for a file that cannot be written, however many of the later writes fail as well; with the
@@ -270,10 +321,9 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
                 left[i] = static_cast<float>(samples[i]) * (1.0f / 65536.0f);
         }
         std::uint32_t produced = 0;
-        if (const BE_ERR error = lame.beEncodeChunkFloatS16NI(stream, perChannel, left.data(),
+        if (const BE_ERR error = lame.beEncodeChunkFloatS16NI(stream.Handle(), perChannel, left.data(),
                                                               stereo ? right.data() : nullptr, mp3.data(), &produced)) {
-            lame.beCloseStream(stream);
-            streamOpen = false;
+            stream.Close();
             pipeline.Fail(QCoreApplication::translate("Conversion", "beEncodeChunk() failed (%1)").arg(error));
             break;
         }
@@ -290,28 +340,20 @@ int CConversionTask::EncodeMp3(CPipeline& pipeline)
     // Also after a cancel or a failure: the partial file is flushed, closed and tagged.
     {
         const StageWork closing(pipeline);
-        if (streamOpen) {
+        if (stream.IsOpen()) {
             std::uint32_t produced = 0;
-            if (const BE_ERR error = lame.beDeinitStream(stream, mp3.data(), &produced)) {
-                lame.beCloseStream(stream);
+            if (const BE_ERR error = lame.beDeinitStream(stream.Handle(), mp3.data(), &produced))
                 pipeline.Fail(QCoreApplication::translate("Conversion", "beExitStream failed (%1)").arg(error));
-            } else {
+            else
                 writeAll(produced);
-                lame.beCloseStream(stream);
-            }
+            stream.Close();
         }
         // The last buffered bytes reach the disk only now: a full disk shows here and nowhere else.
         if (std::fclose(file.release()) != 0)
             writeFailed(errno);
         // A file without audio gets no tag: there is nothing to describe, and a failed one is removed.
-        if (bAudioEncoded) {
-            // Through the descriptor, so that the tag goes into this file whatever now bears its name.
-            const QByteArray narrowDest = platform::NarrowPath(pipeline.Output().DescriptorPath());
-            const BE_ERR tagError = lame.beWriteInfoTag ? lame.beWriteInfoTag(stream, narrowDest.constData())
-                                                        : lame.beWriteVBRHeader(narrowDest.constData());
-            if (tagError != BE_ERR_SUCCESSFUL)
-                writeFailed(0);  // the module gives no reason
-        }
+        if (bAudioEncoded)
+            WriteInfoTag(pipeline, lame, stream.Handle(), writeFailed);
     }
     const auto [filePercent, batchPercent] = currentPercents();
     pipeline.ReportProgress(filePercent, batchPercent, 1);

@@ -9,6 +9,8 @@
 #include "tests/core/batch/batch_fixture.h"
 #include "tests/support/mp3_probe.h"
 
+#include <sndfile.h>
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -230,6 +232,18 @@ TEST_F(BatchDriver, MissingOutputFolderIsCreated)
     Run({TaskFor(ShortSource(QStringLiteral("x.wav")))});
     EXPECT_EQ(m_observer.DoneCount(), 1);
     EXPECT_TRUE(DecodeMp3(OutPath(QStringLiteral("deeper/still/x.mp3"))).ok);
+}
+
+// A stop asked for while the batch was being set up (a Ctrl+C before the command's batch starts) holds.
+TEST_F(BatchDriver, CancelBeforeTheStartRunsNoFile)
+{
+    Fill({TaskFor(ShortSource(QStringLiteral("a.wav")))});
+    m_state.Cancel();
+    m_state.Start(0);
+    WaitForTheBatch();
+    EXPECT_FALSE(m_state.IsRunning());
+    EXPECT_EQ(m_state.Results()[0].m_outcome, FileOutcome::NotStarted);
+    EXPECT_FALSE(QFileInfo::exists(OutPath(QStringLiteral("a.mp3"))));
 }
 
 TEST_F(BatchDriver, CancelEndsTheFileAsAnErrorAndLeavesAValidTaggedPart)
@@ -521,20 +535,94 @@ TEST_F(BatchDriver, WithoutTheInfoTagEntryTheTagIsWrittenByPath)
     EXPECT_EQ(DecodeMp3(OutPath(QStringLiteral("t.mp3"))).Frames(), 22050);
 }
 
-// 8000 Hz at 320 kbit/s is kept as chosen in the encoder's record, but the MP3 gets 64 kbit/s: the file's
-// block says so, and the file converts with a warning.
-TEST_F(BatchDriver, AnMp3OtherThanChosenIsNamedInTheLog)
+// A module without beWriteInfoTag tags the stream closed last, which with several files at once is often
+// another file's: those files stay without an Info tag, and their blocks say so.
+TEST_F(BatchDriver, WithoutTheInfoTagEntryFilesConvertingAtOnceGetNone)
 {
-    g_encoderSettings.Freq = 1;  // 8000 Hz
-    g_encoderSettings.LameBits = 16;  // 320 kbit/s
+    SetEncoderModuleName("lame_enc_no_info_tag.so");
+    m_state.m_nJobs = 2;
+    Fill({TaskFor(ShortSource(QStringLiteral("a.wav"))), TaskFor(ShortSource(QStringLiteral("b.wav")))});
+    m_state.Start(0);
+    WaitForTheBatch();
+    ASSERT_EQ(m_observer.DoneCount(), 1) << LogTexts().join(u'\n').toStdString();
+    const RecordingObserver::LogLine note{
+        QStringLiteral("No Info tag: the encoder module can tag a file only while one file converts at a time."),
+        kLogInfo};
+    const auto lines = m_observer.LogLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), note), 2);
+    for (const char* name : {"a.mp3", "b.mp3"}) {
+        EXPECT_FALSE(HasInfoTag(OutPath(QString::fromUtf8(name)))) << name;
+        EXPECT_TRUE(DecodeMp3(OutPath(QString::fromUtf8(name))).ok) << name;
+    }
+}
+
+// A fault after the encoder's stream opened (an allocation that fails, say) still closes the stream.
+TEST_F(BatchDriver, AFaultAfterTheStreamOpenedClosesIt)
+{
+    const char* const module = "lame_enc_failing.so";  // forwards every call while QUORBEL_STUB_FAIL is unset
+    SetEncoderModuleName(module);
+    m_state.beforeEncoding = [](const QString&) { throw std::bad_alloc(); };
     Run({TaskFor(ShortSource(QStringLiteral("a.wav")))});
-    EXPECT_TRUE(LogTexts().contains(
-        QStringLiteral("The MP3 gets 8000 Hz at 64 kbit/s instead of the chosen 8000 Hz at 320 kbit/s")))
-        << LogTexts().join(u'\n').toStdString();
+    EXPECT_EQ(LineBeforeSummary(LogTexts()), QStringLiteral("Converting status: ERROR."));
+    using OpenStreams = int (*)();
+    const auto openStreams =
+        reinterpret_cast<OpenStreams>(platform::ModuleEntry(platform::LoadModule(module), "StubOpenStreams"));
+    ASSERT_NE(openStreams, nullptr);
+    EXPECT_EQ(openStreams(), 0);
+}
+
+// What comes every time is no warning. The encoder's limit on the chosen pair (LAME carries at most 64 kbit/s
+// at the telephone rates) is a note in the block; an RF64 source has no tags to read; a header that gives
+// the streaming placeholder length is read to its real end. Each file ends plain "OK".
+struct PlainOkCase {
+    const char* name;
+    int rate;
+    int format;  // libsndfile's container and subtype
+    bool placeholderLength;  // the data chunk's length is arecord's stand-in
+    const char* note;  // an info line of the block, or ""
+};
+
+class BatchPlainOk : public BatchDriver, public testing::WithParamInterface<PlainOkCase> {};
+
+TEST_P(BatchPlainOk, EndsWithoutAWarning)
+{
+    const PlainOkCase& row = GetParam();
+    const QString source = InPath(QStringLiteral("in.wav"));
+    constexpr int kFrames = 12000;
+    std::vector<int> samples(kFrames);
+    for (int i = 0; i < kFrames; ++i)
+        samples[static_cast<std::size_t>(i)] = static_cast<int>(std::sin(i * 0.05) * (1 << 29));
+    WriteSoundFile(source, row.format, 1, row.rate, samples);
+    if (row.placeholderLength) {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const qsizetype dataTag = file.readAll().indexOf("data");
+        ASSERT_GT(dataTag, 0);
+        file.seek(dataTag + 4);
+        file.write(QByteArray::fromHex("ffffff7f"));
+    }
+    const CConversionTask task = TaskFor(source);
+    Run({task});
+
     const std::vector<FileResult> results = m_state.Results();
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0].m_outcome, FileOutcome::ConvertedWithWarning);
+    EXPECT_EQ(results[0].m_outcome, FileOutcome::Converted) << results[0].m_strReason.toStdString();
+    EXPECT_EQ(LogTexts().last(), QStringLiteral("Converting status: OK.")) << LogTexts().join(u'\n').toStdString();
+    if (*row.note) {
+        const auto lines = m_observer.LogLines();
+        const RecordingObserver::LogLine note{QString::fromUtf8(row.note), kLogInfo};
+        EXPECT_NE(std::find(lines.begin(), lines.end(), note), lines.end());
+    }
+    EXPECT_EQ(DecodeMp3(task.m_strDest).Frames(), std::llround(kFrames * double(task.m_nTargetRate) / row.rate));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, BatchPlainOk,
+    testing::Values(PlainOkCase{"telephone_rate", 8000, SF_FORMAT_WAV | SF_FORMAT_PCM_16, false,
+                                "The MP3 gets 8000 Hz at 64 kbit/s instead of the chosen 8000 Hz at 128 kbit/s"},
+                    PlainOkCase{"rf64", 44100, SF_FORMAT_RF64 | SF_FORMAT_PCM_16, false, ""},
+                    PlainOkCase{"placeholder_length", 44100, SF_FORMAT_WAV | SF_FORMAT_PCM_16, true, ""}),
+    [](const testing::TestParamInfo<PlainOkCase>& row) { return std::string(row.param.name); });
 
 TEST_F(BatchDriver, OutputThatCannotBeCreatedIsAnError)
 {

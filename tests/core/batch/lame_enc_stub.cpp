@@ -4,9 +4,11 @@
 // as the tests need. QUORBEL_STUB_FAIL=init|encode|deinit|tag picks the failing call. With
 // QUORBEL_STUB_HOLD=<path>, an encode call waits while a file exists at <path> (two minutes at most), as a
 // write to a slow or hung disk does, and marks that it waits by creating <path>.held. Each keeps the
-// record its last stream was opened with, for tests of what the encoder stage asks for.
+// record its last stream was opened with, for tests of what the encoder stage asks for, and counts the streams
+// it opened that are not closed yet.
 #include "lame_enc/lame_enc.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -56,9 +58,16 @@ Entry Real(const char* name)
     return reinterpret_cast<Entry>(dlsym(module, name));
 }
 
+std::atomic<int> g_nOpenStreams{0};
+
 }  // namespace
 
 extern "C" {
+
+LAME_ENC_EXPORT int StubOpenStreams()
+{
+    return g_nOpenStreams.load();
+}
 
 LAME_ENC_EXPORT const BE_CONFIG* StubLastConfig()
 {
@@ -70,7 +79,10 @@ BE_ERR beInitStream(const BE_CONFIG* config, uint32_t* samples, uint32_t* buffer
     LastConfig() = *config;
     if (FailsAt("init"))
         return kInjectedError;
-    return Real<BEINITSTREAM>("beInitStream")(config, samples, bufferSize, stream);
+    const BE_ERR error = Real<BEINITSTREAM>("beInitStream")(config, samples, bufferSize, stream);
+    if (error == BE_ERR_SUCCESSFUL)
+        ++g_nOpenStreams;
+    return error;
 }
 
 #ifndef STUB_WITHOUT_ENCODE
@@ -93,7 +105,10 @@ BE_ERR beDeinitStream(HBE_STREAM stream, uint8_t* output, uint32_t* produced)
 
 BE_ERR beCloseStream(HBE_STREAM stream)
 {
-    return Real<BECLOSESTREAM>("beCloseStream")(stream);
+    const BE_ERR error = Real<BECLOSESTREAM>("beCloseStream")(stream);
+    if (error == BE_ERR_SUCCESSFUL)
+        --g_nOpenStreams;
+    return error;
 }
 
 BE_ERR beWriteVBRHeader(const char* path)

@@ -79,6 +79,34 @@ TEST_F(SourceReader, SourceCutShortAfterItsHeaderWasWrittenReportsWhereItEnded)
     EXPECT_EQ(m_pipeline.OpenedFrames(), 300u);
 }
 
+// A writer that cannot go back to put in the length (arecord to a pipe) leaves a stand-in: the largest signed
+// or unsigned 32-bit size, or that less its header. Such a length means "unknown", never "ended early".
+class SourceReaderPlaceholder : public SourceReader, public testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(SourceReaderPlaceholder, LengthIsNoPromise)
+{
+    const QString path = PathOf(QStringLiteral("streamed.wav"));
+    WriteSoundFile(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, std::vector<int>(1000, 1 << 24));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qsizetype dataTag = file.readAll().indexOf("data");
+    ASSERT_GT(dataTag, 0);
+    const std::uint32_t length = GetParam();
+    const char bytes[4] = {static_cast<char>(length), static_cast<char>(length >> 8), static_cast<char>(length >> 16),
+                           static_cast<char>(length >> 24)};
+    file.seek(dataTag + 4);
+    file.write(bytes, 4);
+    file.close();
+    ListAs(path);
+
+    ASSERT_EQ(DecodeTask(), 1);
+    EXPECT_FALSE(m_pipeline.SourceEndedEarly()) << m_pipeline.PromisedFrames();
+    EXPECT_EQ(m_pipeline.ReadFrames(), 1000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, SourceReaderPlaceholder,
+                         testing::Values(0x7FFFFFFFu, 0x7FFFFFFFu - 36, 0xFFFFFFFFu, 0xFFFFFFFFu - 44));
+
 struct ScalingCase {
     const char* name;
     int format;
