@@ -7,7 +7,7 @@
 
 void Batch::Start(std::uint32_t startDelayMs)
 {
-    m_bRunning.Set(true);
+    BeginRunning();
     try {
         platform::StartWorker(m_batchThread, [self = shared_from_this(), startDelayMs]() mutable {
             // Let go of the batch when the run ends, not when the thread's handle goes, which the batch owns.
@@ -28,8 +28,21 @@ void Batch::Start(std::uint32_t startDelayMs)
 
 void Batch::Run()
 {
-    m_bRunning.Set(true);
+    BeginRunning();
     RunBatch(*this);
+}
+
+void Batch::Cancel()
+{
+    const std::lock_guard lock(m_cancelMutex);
+    m_bCancelled = true;
+    m_bRunning.Set(false);
+}
+
+void Batch::BeginRunning()
+{
+    const std::lock_guard lock(m_cancelMutex);
+    m_bRunning.Set(!m_bCancelled);
 }
 
 bool Batch::Wait(std::uint32_t timeoutMs) const

@@ -202,52 +202,98 @@ public:
     void RunFiles(CPipeline& pipeline)
     {
         for (;;) {
-            StartedFile file;
-            if (!StartNext(pipeline, file))
+            std::size_t index = 0;
+            if (!ClaimNext(index))
                 return;
-            if (!file.bFolderReady)
-                continue;
+            StartedFile file(*this, pipeline, index);
             try {
-                FinishFile(pipeline, file);
+                if (StartFile(file))
+                    FinishFile(file);
             } catch (...) {
-                // The file's block ends and the count falls on this path too, so that the blocks after it
-                // still pass; its stages end before the pipeline is let go.
+                // Its stages end before the file does and the pipeline is let go.
                 m_batch.m_bRunning.Set(false);
                 AwaitStages(pipeline);
-                if (!file.bEnded)
-                    EndFile(file);
                 throw;
             }
         }
     }
 
 private:
-    struct StartedFile {
-        std::size_t index = 0;
-        CConversionTask task;  // the pipeline's current task
-        std::uint32_t dwStartTick = 0;
-        bool bFolderReady = false;
-        bool bCreated = false;
-        int nCreateError = 0;  // the system's errno when the output could not be created
-        bool bEnded = false;  // its block has ended and it no longer counts as converting
+    // One file from the moment it counts as converting until it ends. However it ends, an exception
+    // included, its name is settled for the files after it that want the same one, its block of the log
+    // ends so that later blocks still pass, it leaves the files in flight and the count, and it has an
+    // outcome: Failed when none was set.
+    class StartedFile {
+    public:
+        StartedFile(CBatchRun& run, CPipeline& pipeline, std::size_t index)
+            : m_pipeline(pipeline), m_index(index), m_task(run.m_batch.m_tasks[index]),
+              m_dwStartTick(platform::TickCount()), m_run(run)
+        {
+        }
+        StartedFile(const StartedFile&) = delete;
+        StartedFile& operator=(const StartedFile&) = delete;
+        ~StartedFile()
+        {
+            try {
+                SettleName();
+                if (!m_bHasResult)
+                    SetResult(FailedResult());
+                m_run.EndFile(m_index);
+            } catch (...) {
+                // Nothing is left to do about a failure while a file ends, and a destructor must not throw.
+            }
+        }
+
+        void SettleName()
+        {
+            if (!m_bNameSettled)
+                m_run.NameSettled(m_index);
+            m_bNameSettled = true;
+        }
+        void SetResult(FileResult result)
+        {
+            m_run.m_batch.SetResult(m_index, std::move(result));
+            m_bHasResult = true;
+        }
+
+        CPipeline& m_pipeline;
+        const std::size_t m_index;
+        CConversionTask m_task;  // the pipeline's current task
+        const std::uint32_t m_dwStartTick;
+        bool m_bCreated = false;
+        int m_nCreateError = 0;  // the system's errno when the output could not be created
+
+    private:
+        FileResult FailedResult() const
+        {
+            FileResult result;
+            result.m_outcome = FileOutcome::Failed;
+            result.m_strReason = m_pipeline.FirstError();
+            return result;
+        }
+
+        CBatchRun& m_run;
+        bool m_bNameSettled = false;
+        bool m_bHasResult = false;
     };
 
-    // Takes the next task and settles its folder and output name. False when no task is to start; a task
-    // whose folder cannot be made has ended when this returns, without bFolderReady.
-    bool StartNext(CPipeline& pipeline, StartedFile& file)
+    // Takes the next task's index and counts its file as converting; false when no task is to start.
+    bool ClaimNext(std::size_t& index)
     {
-        std::size_t index = 0;
-        {
-            const std::lock_guard lock(m_mutex);
-            if (m_nNext >= m_batch.m_tasks.size() || !m_batch.IsRunning() || m_batch.m_bFileFailed.IsSet())
-                return false;
-            index = m_nNext++;
-            m_batch.m_nFilesConverting.fetch_add(1, std::memory_order_acq_rel);
-        }
-        file.index = index;
-        file.task = m_batch.m_tasks[index];
-        file.dwStartTick = platform::TickCount();
-        CConversionTask& task = file.task;
+        const std::lock_guard lock(m_mutex);
+        if (m_nNext >= m_batch.m_tasks.size() || !m_batch.BeginConvertingFile())
+            return false;
+        index = m_nNext++;
+        return true;
+    }
+
+    // Begins the file's block and settles its folder and output name. False when its folder cannot be made:
+    // the file has then failed.
+    bool StartFile(StartedFile& file)
+    {
+        CPipeline& pipeline = file.m_pipeline;
+        const std::size_t index = file.m_index;
+        CConversionTask& task = file.m_task;
         pipeline.SetLogSink([this, index](const QString& line, int level) { m_log.Post(index, line, level); });
         pipeline.BeginFile(task);
 
@@ -258,23 +304,22 @@ private:
         AwaitNameTurn(index);
         const QString folder = FolderOf(task.m_strDest);
         if (!QFileInfo::exists(folder) && !CreateFolderPath(folder)) {
-            NameSettled(index);
+            file.SettleName();
             pipeline.Fail(QCoreApplication::translate("Conversion", "Fail to create folder %1 !").arg(folder));
-            m_batch.SetResult(index, ResultOf(pipeline, task, false));
-            EndFile(file);
-            return true;
+            file.SetResult(ResultOf(pipeline, task, false));
+            return false;
         }
-        file.bFolderReady = true;
-        file.bCreated = CreateUniqueOutput(pipeline.Output(), task.m_strDest);
-        file.nCreateError = file.bCreated ? 0 : errno;
-        NameSettled(index);
+        file.m_bCreated = CreateUniqueOutput(pipeline.Output(), task.m_strDest);
+        file.m_nCreateError = file.m_bCreated ? 0 : errno;
+        file.SettleName();
         m_batch.BeginFileInFlight(index, task.m_strSource, task.m_strDest, pipeline.State());
         return true;
     }
 
-    void FinishFile(CPipeline& pipeline, StartedFile& file)
+    void FinishFile(StartedFile& file)
     {
-        CConversionTask& task = file.task;
+        CPipeline& pipeline = file.m_pipeline;
+        CConversionTask& task = file.m_task;
         m_batch.SetFileLabels(task.m_strSource, task.m_strDest);
         pipeline.PostLog(QCoreApplication::translate("Conversion", "Start a new converting task."), kLogInfo);
         pipeline.PostLog(QCoreApplication::translate("Conversion", "Source:  %1.").arg(task.m_strSource), kLogInfo);
@@ -283,16 +328,16 @@ private:
             QCoreApplication::translate("Conversion", "Processing: %1.").arg(ProcessingText(task.m_bFullQuality)),
             kLogInfo);
         bool bOutputStays = false;
-        if (file.bCreated)
+        if (file.m_bCreated)
             bOutputStays = ConvertFile(pipeline, task);
         else
             pipeline.Fail(QCoreApplication::translate("Conversion", "Error creating file %1: %2")
-                              .arg(task.m_strDest, qt_error_string(file.nCreateError)));
+                              .arg(task.m_strDest, qt_error_string(file.m_nCreateError)));
 
         // Taken before the status line, which is no reason of its own.
         const FileResult result = ResultOf(pipeline, task, bOutputStays);
         if (pipeline.IsRunning()) {
-            const double elapsed = SecondsSince(file.dwStartTick);
+            const double elapsed = SecondsSince(file.m_dwStartTick);
             pipeline.PostLog(
                 QCoreApplication::translate("Conversion", "Time elapsed %1 secs, speed %2x.")
                     .arg(elapsed, 0, 'f', 2)
@@ -306,8 +351,7 @@ private:
         } else {
             pipeline.PostLog(QCoreApplication::translate("Conversion", "Converting status: ERROR."), kLogError);
         }
-        m_batch.SetResult(file.index, result);
-        EndFile(file);
+        file.SetResult(result);
     }
 
     // Files that want the same name get it in list order, as one after another would: "a.mp3", then
@@ -330,13 +374,11 @@ private:
         m_nameSettledSignal.notify_all();
     }
 
-    void EndFile(StartedFile& file)
+    void EndFile(std::size_t index)
     {
-        file.bEnded = true;
-        const std::size_t index = file.index;
         m_batch.EndFileInFlight(index);
         m_batch.m_nCurrentTask.fetch_add(1, std::memory_order_relaxed);
-        m_batch.m_nFilesConverting.fetch_sub(1, std::memory_order_acq_rel);
+        m_batch.EndConvertingFile();
         m_log.End(index);
     }
 

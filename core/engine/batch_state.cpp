@@ -16,6 +16,24 @@ void CBatchState::DetachObserver()
     m_pObserver = nullptr;
 }
 
+bool CBatchState::BeginConvertingFile()
+{
+    const std::lock_guard lock(m_failureRuleMutex);
+    if (!IsRunning() || m_bFileFailed.IsSet())
+        return false;
+    m_nFilesConverting.fetch_add(1, std::memory_order_acq_rel);
+    return true;
+}
+
+void CBatchState::StopAfterFailure()
+{
+    const std::lock_guard lock(m_failureRuleMutex);
+    m_bFileFailed.Set(true);
+    // Files converting beside the failed one finish first; alone, it is the end of the batch.
+    if (m_nFilesConverting.load(std::memory_order_acquire) <= 1)
+        m_bRunning.Set(false);
+}
+
 template <typename Call>
 void CBatchState::Report(Call call) const
 {

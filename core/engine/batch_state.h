@@ -79,8 +79,18 @@ public:
     std::atomic<std::uint64_t> m_nStageMoves{0};
     // Files finished, counted by the driver.
     std::atomic<int> m_nCurrentTask{0};
-    // Files whose stages are running, counted by the driver around each file.
+    // Files whose stages are running, counted by the driver around each file (BeginConvertingFile).
     std::atomic<int> m_nFilesConverting{0};
+    // Counts one more file as converting, unless the batch has stopped or a failure keeps new files from
+    // starting: then false. Decided under the lock that StopAfterFailure takes, so that a file starting while
+    // another fails is either counted before the failure's verdict or never starts.
+    bool BeginConvertingFile();
+    void EndConvertingFile() { m_nFilesConverting.fetch_sub(1, std::memory_order_acq_rel); }
+    // A file has failed and the batch does not go on past failures: no new file starts, and the batch stops
+    // at once when no other file is converting.
+    void StopAfterFailure();
+    // Whether files of this batch may convert side by side: several jobs and several tasks.
+    bool RunsSeveralFilesAtOnce() const { return m_nJobs > 1 && m_tasks.size() > 1; }
 
     std::vector<CConversionTask> m_tasks;  // filled before the batch starts, read-only afterwards
     // How many files may convert at once, each in a pipeline of its own; set before the batch starts.
@@ -124,6 +134,8 @@ private:
     // Read-locked for each report, write-locked to change the observer.
     mutable std::shared_mutex m_observerMutex;
     BatchObserver* m_pObserver = nullptr;  // under m_observerMutex
+
+    std::mutex m_failureRuleMutex;  // BeginConvertingFile and StopAfterFailure
 
     mutable std::mutex m_resultsMutex;
     std::vector<FileResult> m_results;  // under m_resultsMutex

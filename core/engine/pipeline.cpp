@@ -44,12 +44,8 @@ void CPipeline::Fail(const QString& line)
     if (!line.isEmpty())
         PostLog(line, kLogError);
     m_bFailed.Set(true);
-    if (m_batch.m_bKeepGoing)
-        return;
-    m_batch.m_bFileFailed.Set(true);
-    // Files converting beside this one finish first; alone, it is the end of the batch.
-    if (m_batch.m_nFilesConverting.load(std::memory_order_acquire) <= 1)
-        m_batch.m_bRunning.Set(false);
+    if (!m_batch.m_bKeepGoing)
+        m_batch.StopAfterFailure();
 }
 
 QString CPipeline::FirstError() const

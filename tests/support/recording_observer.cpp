@@ -34,6 +34,8 @@ QString Unshared(const QString& text)
 
 void RecordingObserver::SetCaption(const QString& caption)
 {
+    if (onCaption)
+        onCaption(caption);
     const std::lock_guard lock(m_mutex);
     m_strCaption = Unshared(caption);
 }

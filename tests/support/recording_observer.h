@@ -35,6 +35,9 @@ public:
     // Called by SetFileLabels, outside the lock, when set: a test throws there to stand in for a fault
     // inside a file's conversion.
     std::function<void(const QString& source)> onFileLabels;
+    // Called by SetCaption, outside the lock, when set: a test throws there to stand in for a fault while a
+    // file starts.
+    std::function<void(const QString& caption)> onCaption;
 
     std::vector<LogLine> LogLines() const;
     std::vector<Progress> ProgressReports() const;

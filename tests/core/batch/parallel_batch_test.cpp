@@ -119,21 +119,36 @@ TEST_P(ParallelNames, FollowTheListWithAnyNumberOfJobs)
 INSTANTIATE_TEST_SUITE_P(Jobs, ParallelNames, testing::Values(1, 2, 4),
                          [](const testing::TestParamInfo<int>& row) { return std::to_string(row.param) + "_jobs"; });
 
-// An exception inside the first file, while the second converts beside it: the first block still ends, so
-// the second one's passes, and no file counts as converting once the batch has ended.
-TEST_F(ParallelBatch, AnExceptionInsideAFileStillEndsItsBlock)
+struct FaultCase {
+    const char* name;
+    bool whileStarting;  // thrown as the file starts, before its output is named; else inside its conversion
+};
+
+class ParallelFault : public ParallelBatch, public testing::WithParamInterface<FaultCase> {};
+
+// An exception in the first file, while the second converts beside it: the first block still ends, so the
+// second one's passes, the first file has failed, and no file counts as converting once the batch has ended.
+TEST_P(ParallelFault, StillEndsTheFilesBlock)
 {
     const std::vector<CConversionTask> tasks{TaskFor(StereoSource(QStringLiteral("a.wav"), 0.5)),
                                              TaskFor(StereoSource(QStringLiteral("b.wav"), 5.0))};
     Fill(tasks);
     m_state.m_nJobs = 2;
-    m_observer.onFileLabels = [this, first = tasks[0].m_strSource](const QString& source) {
-        if (source != first)
+    const auto faultIn = [this](bool firstFile) {
+        if (!firstFile)
             return;
         for (int wait = 0; wait < 10000 && m_state.m_nFilesConverting.load() < 2; ++wait)
             std::this_thread::sleep_for(1ms);
-        throw std::runtime_error("a fault inside the file");
+        throw std::runtime_error("a fault in the file");
     };
+    if (GetParam().whileStarting)
+        m_observer.onCaption = [faultIn](const QString& caption) {
+            faultIn(caption == QStringLiteral("Converting 1/2"));
+        };
+    else
+        m_observer.onFileLabels = [faultIn, first = tasks[0].m_strSource](const QString& source) {
+            faultIn(source == first);
+        };
     m_state.Start(0);
     WaitForTheBatch();
 
@@ -143,7 +158,13 @@ TEST_F(ParallelBatch, AnExceptionInsideAFileStillEndsItsBlock)
     EXPECT_TRUE(log.contains(QStringLiteral("An error occurred while running the batch")));
     EXPECT_EQ(m_state.m_nFilesConverting.load(), 0);
     EXPECT_FALSE(m_state.IsRunning());
+    ASSERT_EQ(m_state.Results().size(), 2u);
+    EXPECT_EQ(m_state.Results()[0].m_outcome, FileOutcome::Failed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, ParallelFault,
+                         testing::Values(FaultCase{"while_starting", true}, FaultCase{"while_converting", false}),
+                         [](const testing::TestParamInfo<FaultCase>& row) { return std::string(row.param.name); });
 
 // The second file fails at once while the first converts: the first still finishes whole and is reported,
 // no later file starts, and the batch ends on the error without its finish.
