@@ -134,6 +134,10 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     // A line break inside the value would end the line and turn the rest into another entry.
     QString oneLine = value;
     oneLine.remove(u'\r').remove(u'\n');
+    // Reading trims the value and takes off one pair of quotes around it: such a value is quoted, so that it
+    // reads back as written (a folder that ends in a space keeps it).
+    if (Value(u'=' + oneLine) != oneLine)
+        oneLine = u'"' + oneLine + u'"';
     const Entry entry = Find(section, key);
     if (entry.keyLine >= 0) {
         const QString& old = m_lines[entry.keyLine];

@@ -24,7 +24,8 @@ public:
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue, int bufferChars) const;
 
     // Replaces the first matching key's value, or adds the key at the end of its section, or adds the
-    // section at the end of the file.
+    // section at the end of the file. A value that would not read back as itself (spaces at its ends, quotes
+    // around it) is written in quotes.
     void WriteString(const QString& section, const QString& key, const QString& value);
 
     bool Save(const QString& path) const;

@@ -13,13 +13,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <limits>
+
 EncoderSettings g_encoderSettings;
 QString g_strConfigDir;
 
 namespace {
 
 const EncoderSettings kDefaults;
-constexpr int kDesDirBufferChars = 1024;
+// A folder path of any length is read whole.
+constexpr int kWholeValue = std::numeric_limits<int>::max();
 
 QString SectionOutput()
 {
@@ -118,7 +121,7 @@ bool LoadSettings()
     const int filesAtOnce = ini.ReadInt(SectionOutput(), QStringLiteral("FilesAtOnce"), kDefaults.FilesAtOnce);
     s.FilesAtOnce = filesAtOnce >= 0 && filesAtOnce <= kMostFilesAtOnce ? static_cast<std::int16_t>(filesAtOnce)
                                                                         : kDefaults.FilesAtOnce;
-    s.DesDir = OutputFolderOr(ini.ReadString(SectionOutput(), QStringLiteral("DesDir"), QString(), kDesDirBufferChars));
+    s.DesDir = OutputFolderOr(ini.ReadString(SectionOutput(), QStringLiteral("DesDir"), QString(), kWholeValue));
     return true;
 }
 

@@ -92,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
         IniCase{"write_appends_a_section", "[S]\na=1", Op::Write, "T", "k", "v", 0, "[S]\na=1\n\n[T]\nk=v\n"},
         IniCase{"write_keeps_crlf_and_bom", "\xEF\xBB\xBF[S]\r\na=1\r\n", Op::Write, "S", "b", "2", 0,
                 "\xEF\xBB\xBF[S]\r\na=1\r\nb=2\r\n"},
-        IniCase{"write_keeps_a_value_on_one_line", "", Op::Write, "S", "k", "x\ny", 0, "[S]\nk=xy\n"}),
+        IniCase{"write_keeps_a_value_on_one_line", "", Op::Write, "S", "k", "x\ny", 0, "[S]\nk=xy\n"},
+        // What reading would trim or unquote is written in quotes, and reads back as it was.
+        IniCase{"write_quotes_spaces_at_the_ends", "", Op::Write, "S", "k", " /out /", 0, "[S]\nk=\" /out /\"\n"},
+        IniCase{"write_quotes_a_quoted_value", "", Op::Write, "S", "k", "'x'", 0, "[S]\nk=\"'x'\"\n"},
+        IniCase{"quoted_value_reads_unquoted", "[S]\nk=\" /out /\"\n", Op::ReadString, "S", "k", "", 1024, " /out /"}),
     [](const testing::TestParamInfo<IniCase>& row) { return std::string(row.param.name); });
 
 TEST(IniFile, UnreadableFileFailsToLoad)

@@ -114,6 +114,20 @@ TEST_F(Settings, MissingKeysAndAnEmptyFolderTakeTheirDefaults)
     EXPECT_EQ(g_encoderSettings.Freq, 2);
 }
 
+// A folder of any length, and one whose name ends in a space, come back from the settings file as they went in.
+TEST_F(Settings, AnyOutputFolderLoadsBackWhole)
+{
+    InitSettings();
+    for (const QString& folder :
+         {QStringLiteral("/srv/") + QString(1100, u'a') + u'/', QStringLiteral("/srv/take /")}) {
+        g_encoderSettings.DesDir = folder;
+        ASSERT_TRUE(SaveSettings());
+        g_encoderSettings = EncoderSettings{};
+        InitSettings();
+        EXPECT_EQ(g_encoderSettings.DesDir, folder);
+    }
+}
+
 struct FolderCase {
     const char* stored;
     const char* loaded;
