@@ -351,6 +351,10 @@ Geändert: %4</translation>
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
     </message>
+    <message>
+        <source>A file name cannot be &quot;.&quot; or &quot;..&quot;, nor hold &quot;/&quot; or a null character.</source>
+        <translation>Ein Dateiname kann nicht &quot;.&quot; oder &quot;..&quot; sein und weder &quot;/&quot; noch ein Nullzeichen enthalten.</translation>
+    </message>
 </context>
 <context>
     <name>COption</name>
@@ -723,6 +727,14 @@ Geändert: %4</translation>
     <message>
         <source>%1 is no longer the file this conversion wrote: it is left as it is.</source>
         <translation>%1 ist nicht mehr die Datei, die diese Konvertierung geschrieben hat: Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>No Info tag: the encoder module can tag a file only while one file converts at a time.</source>
+        <translation>Kein Info-Tag: Das Encodermodul kann eine Datei nur taggen, solange eine Datei nach der anderen konvertiert wird.</translation>
+    </message>
+    <message>
+        <source>Source read error: %1</source>
+        <translation>Lesefehler in der Quelle: %1</translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,10 @@ Modificado: %4</translation>
         <source>Toolbar</source>
         <translation>Barra de herramientas</translation>
     </message>
+    <message>
+        <source>A file name cannot be &quot;.&quot; or &quot;..&quot;, nor hold &quot;/&quot; or a null character.</source>
+        <translation>Un nombre de archivo no puede ser &quot;.&quot; ni &quot;..&quot;, ni contener &quot;/&quot; o un carácter nulo.</translation>
+    </message>
 </context>
 <context>
     <name>COption</name>
@@ -723,6 +727,14 @@ Modificado: %4</translation>
     <message>
         <source>%1 is no longer the file this conversion wrote: it is left as it is.</source>
         <translation>%1 ya no es el archivo que escribió esta conversión: se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>No Info tag: the encoder module can tag a file only while one file converts at a time.</source>
+        <translation>Sin etiqueta Info: el módulo codificador solo puede etiquetar un archivo cuando se convierte un archivo a la vez.</translation>
+    </message>
+    <message>
+        <source>Source read error: %1</source>
+        <translation>Error de lectura del origen: %1</translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,10 @@ Modifié le : %4</translation>
         <source>Toolbar</source>
         <translation>Barre d&apos;outils</translation>
     </message>
+    <message>
+        <source>A file name cannot be &quot;.&quot; or &quot;..&quot;, nor hold &quot;/&quot; or a null character.</source>
+        <translation>Un nom de fichier ne peut pas être &quot;.&quot; ou &quot;..&quot;, ni contenir &quot;/&quot; ou un caractère nul.</translation>
+    </message>
 </context>
 <context>
     <name>COption</name>
@@ -723,6 +727,14 @@ Modifié le : %4</translation>
     <message>
         <source>%1 is no longer the file this conversion wrote: it is left as it is.</source>
         <translation>%1 n’est plus le fichier écrit par cette conversion : il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>No Info tag: the encoder module can tag a file only while one file converts at a time.</source>
+        <translation>Pas de balise Info : le module d’encodage ne peut baliser un fichier que lorsqu’un seul fichier est converti à la fois.</translation>
+    </message>
+    <message>
+        <source>Source read error: %1</source>
+        <translation>Erreur de lecture de la source : %1</translation>
     </message>
 </context>
 <context>

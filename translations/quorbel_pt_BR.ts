@@ -351,6 +351,10 @@ Modificado em: %4</translation>
         <source>Toolbar</source>
         <translation>Barra de ferramentas</translation>
     </message>
+    <message>
+        <source>A file name cannot be &quot;.&quot; or &quot;..&quot;, nor hold &quot;/&quot; or a null character.</source>
+        <translation>Um nome de arquivo não pode ser &quot;.&quot; ou &quot;..&quot;, nem conter &quot;/&quot; ou um caractere nulo.</translation>
+    </message>
 </context>
 <context>
     <name>COption</name>
@@ -723,6 +727,14 @@ Modificado em: %4</translation>
     <message>
         <source>%1 is no longer the file this conversion wrote: it is left as it is.</source>
         <translation>%1 não é mais o arquivo que esta conversão gravou: ele fica como está.</translation>
+    </message>
+    <message>
+        <source>No Info tag: the encoder module can tag a file only while one file converts at a time.</source>
+        <translation>Sem tag Info: o módulo codificador só consegue marcar um arquivo quando um arquivo é convertido por vez.</translation>
+    </message>
+    <message>
+        <source>Source read error: %1</source>
+        <translation>Erro de leitura da origem: %1</translation>
     </message>
 </context>
 <context>

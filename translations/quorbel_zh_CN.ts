@@ -351,6 +351,10 @@ Modified: %4</source>
         <source>Toolbar</source>
         <translation>工具栏</translation>
     </message>
+    <message>
+        <source>A file name cannot be &quot;.&quot; or &quot;..&quot;, nor hold &quot;/&quot; or a null character.</source>
+        <translation>文件名不能是 &quot;.&quot; 或 &quot;..&quot;，也不能包含 &quot;/&quot; 或空字符。</translation>
+    </message>
 </context>
 <context>
     <name>COption</name>
@@ -723,6 +727,14 @@ Modified: %4</source>
     <message>
         <source>%1 is no longer the file this conversion wrote: it is left as it is.</source>
         <translation>%1 已不再是此次转换写入的文件：保持原样。</translation>
+    </message>
+    <message>
+        <source>No Info tag: the encoder module can tag a file only while one file converts at a time.</source>
+        <translation>没有 Info 标签：编码器模块只能在一次转换一个文件时为文件写入标签。</translation>
+    </message>
+    <message>
+        <source>Source read error: %1</source>
+        <translation>源文件读取错误：%1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "widgets/report_ctrl.h"
 
+#include "widgets/literal_text.h"
 #include "widgets/report_editor.h"
 #include "widgets/report_header.h"
 #include "widgets/report_model.h"
@@ -700,7 +701,7 @@ bool CReportCtrl::viewportEvent(QEvent* event)
     if (tip.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(help->globalPos(), tip, viewport(), rect);
+        QToolTip::showText(help->globalPos(), LiteralMarkup(tip), viewport(), rect);
     return true;
 }
 

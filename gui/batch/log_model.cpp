@@ -4,6 +4,7 @@
 
 #include "core/engine/batch_state.h"
 
+#include "widgets/literal_text.h"
 #include "widgets/theme_colors.h"
 
 #include <QAbstractItemView>
@@ -98,7 +99,7 @@ bool CLogDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const Q
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const QString text = index.data().toString();
     if (!text.isEmpty() && sizeHint(option, index).width() > option.rect.width())
-        QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+        QToolTip::showText(event->globalPos(), LiteralMarkup(text), view->viewport(), option.rect);
     else
         QToolTip::hideText();
     return true;

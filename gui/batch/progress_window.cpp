@@ -8,6 +8,7 @@
 #include "core/settings/encoder_settings.h"
 
 #include "widgets/design_scale.h"
+#include "widgets/literal_text.h"
 #include "widgets/theme_colors.h"
 
 #include "gui/batch/log_model.h"
@@ -285,8 +286,10 @@ bool CConvProg::event(QEvent* event)
     } else if (type == kClockTimerEvent) {
         m_bFitLogColumn = !m_bEnded;
     } else if (type == kErrorBoxEvent) {
-        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
-                              static_cast<TextEvent*>(event)->strFirst);
+        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                        static_cast<TextEvent*>(event)->strFirst, QMessageBox::Ok, this);
+        ShowLiterally(box);
+        box.exec();
     } else {
         return CResizeDlg::event(event);
     }

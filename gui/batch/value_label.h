@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "widgets/literal_text.h"
+
 #include <QLabel>
 #include <QString>
 
@@ -14,6 +16,7 @@ public:
     CValueLabel(QString spokenCaption, const QString& value, QWidget* parent)
         : QLabel(parent), m_strSpokenCaption(std::move(spokenCaption))
     {
+        ShowLiterally(*this);  // values are file names and paths, too
         SetValue(value);
     }
 

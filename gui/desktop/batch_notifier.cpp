@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -46,6 +47,7 @@ QPointer<CBatchNotifier> g_pPortalNotifier;
 
 // Flatpak puts this file at the root of every sandbox it runs.
 QString CBatchNotifier::sandboxMarker = QStringLiteral("/.flatpak-info");
+int CBatchNotifier::longestLifeMs = 60 * 60 * 1000;
 
 bool CBatchNotifier::Unattended()
 {
@@ -67,6 +69,8 @@ CBatchNotifier::CBatchNotifier(QString text, QString outputFolder, QString body)
     : QObject(QCoreApplication::instance()), m_strText(std::move(text)), m_strBody(std::move(body)),
       m_strOutputFolder(std::move(outputFolder)), m_bus(DesktopBus(QDBusConnection::SessionBus))
 {
+    // A server that never says the notification has closed would otherwise keep every batch's notifier.
+    QTimer::singleShot(longestLifeMs, this, &QObject::deleteLater);
 }
 
 void CBatchNotifier::AskCapabilities()
@@ -84,10 +88,11 @@ void CBatchNotifier::OnCapabilities(const QDBusPendingCall& call)
         deleteLater();
         return;
     }
-    ShowNotification(reply.value().contains(QStringLiteral("actions")));
+    ShowNotification(reply.value().contains(QStringLiteral("actions")),
+                     reply.value().contains(QStringLiteral("body-markup")));
 }
 
-void CBatchNotifier::ShowNotification(bool bActions)
+void CBatchNotifier::ShowNotification(bool bActions, bool bBodyMarkup)
 {
     if (bActions) {
         m_bus.connect(kNotificationsService, kNotificationsPath, kNotificationsService, QStringLiteral("ActionInvoked"),
@@ -102,7 +107,7 @@ void CBatchNotifier::ShowNotification(bool bActions)
         actions << kOpenFolderAction << OpenFolderLabel();
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QString::fromLatin1(kApplicationId)}};
     notify << QGuiApplication::applicationDisplayName() << uint{0} << QString::fromLatin1(kApplicationIconName)
-           << m_strText << m_strBody << actions << hints << -1;
+           << m_strText << (bBodyMarkup ? m_strBody.toHtmlEscaped() : m_strBody) << actions << hints << -1;
     Await(m_bus.asyncCall(notify, kCallTimeoutMs), bActions ? &CBatchNotifier::OnNotified : nullptr);
 }
 

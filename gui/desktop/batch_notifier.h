@@ -23,6 +23,8 @@ public:
 
     // The file whose presence tells that Quorbel runs in a sandbox, where the portal shows notifications.
     static QString sandboxMarker;
+    // How long a notifier waits at most for its notification's action or close: an hour; tests shorten it.
+    static int longestLifeMs;
 
 private slots:
     void OnActionInvoked(uint id, const QString& action);
@@ -33,7 +35,8 @@ private:
     CBatchNotifier(QString text, QString outputFolder, QString body);
 
     void AskCapabilities();
-    void ShowNotification(bool bActions);
+    // Text from outside goes into the body escaped where the server reads markup there.
+    void ShowNotification(bool bActions, bool bBodyMarkup);
     void AddPortalNotification();
     void OpenFolder();
     // Runs `onReply` when `call` ends.

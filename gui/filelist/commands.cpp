@@ -5,6 +5,7 @@
 #include "core/platform/folder_path.h"
 #include "core/settings/encoder_settings.h"
 
+#include "widgets/literal_text.h"
 #include "widgets/report_ctrl.h"
 
 #include "gui/batch/progress_window.h"
@@ -33,10 +34,13 @@ namespace {
 void ShowOwnProperties(QWidget* owner, const QString& fullPath)
 {
     const QFileInfo file(fullPath);
-    QMessageBox::information(owner, QCoreApplication::translate("CNorvDlg", "Properties"),
-                             QCoreApplication::translate("CNorvDlg", "%1\n\nLocation: %2\nSize: %3 bytes\nModified: %4")
-                                 .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()),
-                                      QString::number(file.size()), ModifiedText(file.lastModified())));
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("CNorvDlg", "Properties"),
+                    QCoreApplication::translate("CNorvDlg", "%1\n\nLocation: %2\nSize: %3 bytes\nModified: %4")
+                        .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()),
+                             QString::number(file.size()), ModifiedText(file.lastModified())),
+                    QMessageBox::Ok, owner);
+    ShowLiterally(box);
+    box.exec();
 }
 
 }  // namespace
@@ -183,14 +187,21 @@ void CNorvDlg::OnEditCommitted(int row, int column)
         return;
     const QString folder = m_pList->GetItemText(row, kColPath);
     const QString oldName = m_pList->editOldText;
-    const QString newPath = folder + m_pList->GetItemText(row, kColName);
+    const QString newName = m_pList->GetItemText(row, kColName);
+    const QString newPath = folder + newName;
     FileItemInfo& info = RowInfo(*m_pList, row);
+    // A name is renamed within its folder only: "/" or ".." would move the file (and its MP3) elsewhere.
+    const bool bPlainName =
+        newName != u"." && newName != u".." && !newName.contains(u'/') && !newName.contains(QChar(u'\0'));
     // QFile::rename refuses an existing target, as the platform's move does.
     QFile file(folder + oldName);
-    if (!file.rename(newPath)) {
+    if (!bPlainName || !file.rename(newPath)) {
         // While the box is open a load may end and sort: the row is found again by its record.
         QMessageBox box(QMessageBox::NoIcon, kAppTitle, tr("Fail to Rename File!"), QMessageBox::Ok, this);
-        box.setInformativeText(file.errorString());
+        box.setInformativeText(bPlainName ? file.errorString()
+                                          : tr("A file name cannot be \".\" or \"..\", nor hold \"/\" or a null "
+                                               "character."));
+        ShowLiterally(box);
         box.exec();
         if (const int rowNow = RowOf(&info); rowNow != -1)
             m_pList->SetItemText(rowNow, kColName, oldName);

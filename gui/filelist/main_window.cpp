@@ -5,6 +5,7 @@
 #include "core/platform/message_box.h"
 #include "core/settings/encoder_settings.h"
 
+#include "widgets/literal_text.h"
 #include "widgets/menu_key.h"
 #include "widgets/report_ctrl.h"
 
@@ -100,6 +101,7 @@ CNorvDlg::CNorvDlg(QWidget* parent)
     platform::SetMessageBoxHandler([this](const QString& text, platform::MessageIcon icon) {
         QMessageBox box(icon == platform::MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon, kAppTitle,
                         text, QMessageBox::Ok, this);
+        ShowLiterally(box);
         box.exec();
     });
     InitSettings();

@@ -2,6 +2,8 @@
 
 #include "gui/filelist/problem_files_box.h"
 
+#include "widgets/literal_text.h"
+
 #include "gui/filelist/main_window.h"
 
 #include <QDialogButtonBox>
@@ -28,6 +30,7 @@ CProblemFilesBox::CProblemFilesBox(QWidget* parent, const QString& heading,
 
     auto* pHeading = new QLabel(heading, this);
     pHeading->setWordWrap(true);
+    ShowLiterally(*pHeading);
     pHeading->setBuddy(pFiles);
 
     auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

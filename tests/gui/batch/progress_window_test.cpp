@@ -10,6 +10,7 @@
 #include "tests/support/modal_answer.h"
 #include "tests/support/mp3_probe.h"
 #include "tests/support/progress_window_fixture.h"
+#include "tests/support/tool_tip.h"
 #include "tests/support/wav_fixture.h"
 #include "tests/support/window_test_main.h"
 
@@ -338,9 +339,7 @@ private slots:
         m_dlg->AddLogLine(line, kLogInfo);
         QAbstractItemView* log = LogView();
         const QRect cell = log->visualRect(log->model()->index(log->model()->rowCount() - 1, 3));
-        QHelpEvent hover(QEvent::ToolTip, cell.center(), log->viewport()->mapToGlobal(cell.center()));
-        QApplication::sendEvent(log->viewport(), &hover);
-        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), truncated ? line : QString());
+        QCOMPARE(TipAt(log->viewport(), cell.center()), truncated ? line : QString());
         QToolTip::hideText();
     }
 

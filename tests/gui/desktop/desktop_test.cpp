@@ -20,6 +20,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -159,6 +160,24 @@ private slots:
         m_services->InvokeAction(CNotificationServer::kFirstId, QStringLiteral("open-folder"));
         QTRY_COMPARE_WITH_TIMEOUT(m_openedUrls, QList<QUrl>{QUrl::fromLocalFile(g_encoderSettings.DesDir)},
                                   kBusTimeoutMs);
+    }
+
+    // A server that reads markup in the body gets text from outside escaped, so that it shows as written; one
+    // that never tells the notification closed does not keep its notifier for good.
+    void aNotificationBodyShowsAsWrittenAndItsNotifierEnds()
+    {
+        m_services->RegisterNotifications();
+        m_services->m_notifications.m_capabilities << QStringLiteral("body-markup");
+        const int kept = std::exchange(CBatchNotifier::longestLifeMs, 300);
+        const auto restore = qScopeGuard([kept] { CBatchNotifier::longestLifeMs = kept; });
+        const auto notifiers = [] { return QCoreApplication::instance()->findChildren<CBatchNotifier*>().size(); };
+        const qsizetype before = notifiers();
+        CBatchNotifier::Notify(QStringLiteral("Finished"), QDir::tempPath(), QStringLiteral("<b>Take 1</b> & more"));
+        QCOMPARE(notifiers(), before + 1);
+        const auto& calls = m_services->m_notifications.m_calls;
+        QTRY_COMPARE_WITH_TIMEOUT(calls.size(), std::size_t{1}, kBusTimeoutMs);
+        QCOMPARE(calls.front().strBody, QStringLiteral("&lt;b&gt;Take 1&lt;/b&gt; &amp; more"));
+        QTRY_VERIFY_WITH_TIMEOUT(notifiers() <= before, kBusTimeoutMs);
     }
 
     // The portal is told which window asks, in the form it reads for the platform.

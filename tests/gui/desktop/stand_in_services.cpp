@@ -11,7 +11,7 @@
 QStringList CNotificationServer::GetCapabilities()
 {
     ++m_nCapabilityQueries;
-    return {QStringLiteral("body"), QStringLiteral("actions")};
+    return m_capabilities;
 }
 
 uint CNotificationServer::Notify(const QString& /*appName*/, uint /*replacesId*/, const QString& appIcon,

@@ -34,6 +34,7 @@ public:
 
     std::vector<NotifyCall> m_calls;
     int m_nCapabilityQueries = 0;
+    QStringList m_capabilities{QStringLiteral("body"), QStringLiteral("actions")};
 
 public slots:
     QStringList GetCapabilities();

@@ -141,6 +141,37 @@ private slots:
         QCOMPARE(list.GetItemText(row, kColName), u"renamed.wav"_s);
         QVERIFY(QFile::exists(m_fx.Path(u"renamed.wav"_s)));
     }
+    // F2 renames a file within its folder only: a name that would move it elsewhere is refused with the
+    // reason, and the file and its row keep their name.
+    void renameRefusesANameThatLeavesTheFolder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("parent folder") << u"../escape.wav"_s;
+        QTest::newRow("sub-folder") << u"sub/x.wav"_s;
+        QTest::newRow("dot dot") << u".."_s;
+        QTest::newRow("dot") << u"."_s;
+    }
+    void renameRefusesANameThatLeavesTheFolder()
+    {
+        QFETCH(QString, typed);
+        m_fx.AddFiles(m_fx.WriteWavs({u"a.wav"_s}));
+        CReportCtrl& list = m_fx.List();
+        SelectWithKeys(0);
+        QTest::keyClick(&list, Qt::Key_F2);
+        QWidget* box = QApplication::focusWidget();
+        QVERIFY(qobject_cast<QLineEdit*>(box));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, typed);
+        QString told;
+        AnswerNextMessageBox(QMessageBox::Ok, &told);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_COMPARE(told,
+                     u"Fail to Rename File!\nA file name cannot be \".\" or \"..\", nor hold \"/\" or a null "
+                     "character."_s);
+        QCOMPARE(list.GetItemText(0, kColName), u"a.wav"_s);
+        QVERIFY(QFile::exists(m_fx.Path(u"a.wav"_s)));
+        QCOMPARE(QDir(m_fx.Path(u".."_s)).entryList({u"escape.wav"_s}), QStringList());
+    }
     // Hovering a cell whose text the column cuts shows the whole text; a text shown whole needs no tip.
     void cutTextsShowWholeInATip_data()
     {

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "widgets/literal_text.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QTextDocument>
+
+QString LiteralMarkup(const QString& text)
+{
+    // Escaped and wrapped in a paragraph, so that it is taken as markup even when it holds no tag.
+    return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
+}
+
+void ShowLiterally(QLabel& label)
+{
+    label.setTextFormat(Qt::PlainText);
+}
+
+void ShowLiterally(QMessageBox& box)
+{
+    box.setTextFormat(Qt::PlainText);
+    // The informative text has a label of its own, which guesses markup whatever the box's format.
+    for (QLabel* label : box.findChildren<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        ShowLiterally(*label);
+}
