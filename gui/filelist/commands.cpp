@@ -159,12 +159,18 @@ void CNorvDlg::OnProperties()
     if (row == -1)
         return;
     const QString fullPath = FullPathOf(row);
+    const QDBusConnection bus = DesktopBus(QDBusConnection::SessionBus);
+    // Without a session bus no call can answer, not even with an error.
+    if (!bus.isConnected()) {
+        ShowOwnProperties(this, fullPath);
+        return;
+    }
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItemProperties"));
     call << QStringList{QUrl::fromLocalFile(fullPath).toString()} << QString();
     // Asynchronous, so a file manager that is slow to start never freezes the list.
-    auto* watcher = new QDBusPendingCallWatcher(DesktopBus(QDBusConnection::SessionBus).asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, fullPath](QDBusPendingCallWatcher* done) {
         if (done->isError())
             ShowOwnProperties(this, fullPath);
