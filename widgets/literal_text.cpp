@@ -4,12 +4,12 @@
 
 #include <QLabel>
 #include <QMessageBox>
-#include <QTextDocument>
 
 QString LiteralMarkup(const QString& text)
 {
-    // Escaped and wrapped in a paragraph, so that it is taken as markup even when it holds no tag.
-    return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
+    // Escaped, in a paragraph so that it is taken as markup even when it holds no tag, keeping every space and
+    // line break and never wrapping, as a plain tip does.
+    return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
 }
 
 void ShowLiterally(QLabel& label)
