@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -23,11 +24,18 @@ namespace {
 
 constexpr BE_ERR kInjectedError = 77;
 
-// Written by the encoder thread when it opens a stream; read by the test once that thread has ended.
+// Written by the encoder threads when they open a stream, under ConfigMutex since several may at once; read
+// by the test once those threads have ended.
 BE_CONFIG& LastConfig()
 {
     static BE_CONFIG config{};
     return config;
+}
+
+std::mutex& ConfigMutex()
+{
+    static std::mutex mutex;
+    return mutex;
 }
 
 bool FailsAt(const char* call)
@@ -76,7 +84,10 @@ LAME_ENC_EXPORT const BE_CONFIG* StubLastConfig()
 
 BE_ERR beInitStream(const BE_CONFIG* config, uint32_t* samples, uint32_t* bufferSize, HBE_STREAM* stream)
 {
-    LastConfig() = *config;
+    {
+        const std::lock_guard lock(ConfigMutex());
+        LastConfig() = *config;
+    }
     if (FailsAt("init"))
         return kInjectedError;
     const BE_ERR error = Real<BEINITSTREAM>("beInitStream")(config, samples, bufferSize, stream);
