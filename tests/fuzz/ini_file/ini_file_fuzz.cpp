@@ -28,15 +28,11 @@ struct Name {
     }
 };
 
-// What reading gives back for a written value: one line, trimmed, one pair of enclosing quotes dropped,
-// as the private-profile functions do.
+// What reading gives back for a written value: the value, on one line. Reading trims a value and drops one
+// pair of enclosing quotes, as the private-profile functions do; writing quotes what that would change.
 QString AsReadBack(QString value)
 {
-    value.remove(u'\r').remove(u'\n');
-    value = value.trimmed();
-    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
-        value = value.mid(1, value.size() - 2);
-    return value;
+    return value.remove(u'\r').remove(u'\n');
 }
 
 // The settings' names, then the names the input spells, found the way the layer finds them.
