@@ -3,7 +3,6 @@
 #include "widgets/literal_text.h"
 
 #include <QLabel>
-#include <QMessageBox>
 
 QString LiteralMarkup(const QString& text)
 {
@@ -17,10 +16,14 @@ void ShowLiterally(QLabel& label)
     label.setTextFormat(Qt::PlainText);
 }
 
-void ShowLiterally(QMessageBox& box)
+void ShowLiteralMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                        const QString& informativeText)
 {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setInformativeText(informativeText);
     box.setTextFormat(Qt::PlainText);
     // The informative text has a label of its own, which guesses markup whatever the box's format.
     for (QLabel* label : box.findChildren<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
         ShowLiterally(*label);
+    box.exec();
 }

@@ -2,10 +2,11 @@
 
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
 class QLabel;
-class QMessageBox;
+class QWidget;
 
 // Text from outside Quorbel (file names, paths, tags, settings, the command line) is shown as it is. Where a
 // widget guesses markup, a name such as "<b>Take 1</b>.wav" would be shown in bold, and a path through the
@@ -16,5 +17,6 @@ QString LiteralMarkup(const QString& text);
 
 // The label shows its text as plain text, whatever it holds.
 void ShowLiterally(QLabel& label);
-// The box shows its text and informative text as plain text.
-void ShowLiterally(QMessageBox& box);
+// A modal message box over `parent` with an OK button, its text and informative text shown as plain text.
+void ShowLiteralMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                        const QString& informativeText = QString());

@@ -168,25 +168,24 @@ QString PrependTag(const ByteVector& tag, const QString& mp3Path)
     return {};
 }
 
-// Whether the file is a RIFF WAVE container, the only kind whose tags are read. Others (RF64, Wave64) hold
-// none that TagLib reads, which is no fault of the file.
-bool IsRiffWave(const QString& path)
+// Whether the stream holds a RIFF WAVE container, the only kind whose tags are read; it is left at its start.
+// Others (RF64, Wave64) hold none that TagLib reads, which is no fault of the file.
+bool IsRiffWave(TagLib::FileStream& stream)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return true;  // let the reader below say why it cannot read the tags
-    const QByteArray head = file.read(12);
-    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8) == "WAVE";
+    const ByteVector head = stream.readBlock(12);
+    stream.seek(0);
+    return head.size() == 12 && head.startsWith("RIFF") && head.containsAt("WAVE", 8);
 }
 
 }  // namespace
 
 QString CopySourceTags(const QString& wavPath, const QString& mp3Path)
 {
-    if (!IsRiffWave(wavPath))
-        return {};
     UseInfoTextDecoder();
     TagLib::FileStream stream(platform::NarrowPath(wavPath).constData(), true);
+    // A source that cannot be opened falls through to the reader, which says that its tags cannot be read.
+    if (stream.isOpen() && !IsRiffWave(stream))
+        return {};
     TagLib::RIFF::WAV::File wav(&stream, false);
     if (!wav.isValid())
         return QCoreApplication::translate("Conversion", "the source's tags cannot be read");

@@ -286,10 +286,8 @@ bool CConvProg::event(QEvent* event)
     } else if (type == kClockTimerEvent) {
         m_bFitLogColumn = !m_bEnded;
     } else if (type == kErrorBoxEvent) {
-        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                        static_cast<TextEvent*>(event)->strFirst, QMessageBox::Ok, this);
-        ShowLiterally(box);
-        box.exec();
+        ShowLiteralMessage(this, QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                           static_cast<TextEvent*>(event)->strFirst);
     } else {
         return CResizeDlg::event(event);
     }

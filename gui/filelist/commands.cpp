@@ -34,13 +34,10 @@ namespace {
 void ShowOwnProperties(QWidget* owner, const QString& fullPath)
 {
     const QFileInfo file(fullPath);
-    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("CNorvDlg", "Properties"),
-                    QCoreApplication::translate("CNorvDlg", "%1\n\nLocation: %2\nSize: %3 bytes\nModified: %4")
-                        .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()),
-                             QString::number(file.size()), ModifiedText(file.lastModified())),
-                    QMessageBox::Ok, owner);
-    ShowLiterally(box);
-    box.exec();
+    ShowLiteralMessage(owner, QMessageBox::Information, QCoreApplication::translate("CNorvDlg", "Properties"),
+                       QCoreApplication::translate("CNorvDlg", "%1\n\nLocation: %2\nSize: %3 bytes\nModified: %4")
+                           .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()),
+                                QString::number(file.size()), ModifiedText(file.lastModified())));
 }
 
 }  // namespace
@@ -203,12 +200,10 @@ void CNorvDlg::OnEditCommitted(int row, int column)
     QFile file(folder + oldName);
     if (!bPlainName || !file.rename(newPath)) {
         // While the box is open a load may end and sort: the row is found again by its record.
-        QMessageBox box(QMessageBox::NoIcon, kAppTitle, tr("Fail to Rename File!"), QMessageBox::Ok, this);
-        box.setInformativeText(bPlainName ? file.errorString()
-                                          : tr("A file name cannot be \".\" or \"..\", nor hold \"/\" or a null "
-                                               "character."));
-        ShowLiterally(box);
-        box.exec();
+        ShowLiteralMessage(this, QMessageBox::NoIcon, kAppTitle, tr("Fail to Rename File!"),
+                           bPlainName ? file.errorString()
+                                      : tr("A file name cannot be \".\" or \"..\", nor hold \"/\" or a null "
+                                           "character."));
         if (const int rowNow = RowOf(&info); rowNow != -1)
             m_pList->SetItemText(rowNow, kColName, oldName);
         return;

@@ -99,10 +99,8 @@ CNorvDlg::CNorvDlg(QWidget* parent)
 
     // The settings store tells its failures in boxes over this window from now on.
     platform::SetMessageBoxHandler([this](const QString& text, platform::MessageIcon icon) {
-        QMessageBox box(icon == platform::MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon, kAppTitle,
-                        text, QMessageBox::Ok, this);
-        ShowLiterally(box);
-        box.exec();
+        ShowLiteralMessage(this, icon == platform::MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                           kAppTitle, text);
     });
     InitSettings();
 

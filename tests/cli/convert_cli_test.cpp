@@ -303,18 +303,20 @@ TEST_P(ConvertCliSourceEnd, IsAFailureOnlyWhenTheReadFailed)
     const QString source = Path(u"long.wav"_s);
     WriteToneFile(source, 44100, {{440, 0.5}, {660, 0.5}}, 3.0);
     constexpr qint64 kGoodBytes = 200000;
+    const QByteArray sanitizerOptions = qgetenv("ASAN_OPTIONS");
     if (row.readError) {
         qputenv("LD_PRELOAD", QUORBEL_READ_ERROR_SHIM);
         qputenv("QUORBEL_SHIM_EIO_FILE", QFile::encodeName(source));
         qputenv("QUORBEL_SHIM_EIO_AFTER", QByteArray::number(kGoodBytes));
         // The sanitizers' runtime wants to come first among the libraries; the shim comes before it.
-        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        qputenv("ASAN_OPTIONS", sanitizerOptions + ":verify_asan_link_order=0");
     } else {
         ASSERT_TRUE(QFile::resize(source, kGoodBytes));
     }
     const ToolResult result = RunTool(QStringLiteral(QUORBEL_CONVERT), {u"-o"_s, Path(u"out"_s), source});
     for (const char* name : {"LD_PRELOAD", "QUORBEL_SHIM_EIO_FILE", "QUORBEL_SHIM_EIO_AFTER"})
         qunsetenv(name);
+    qputenv("ASAN_OPTIONS", sanitizerOptions);
 
     EXPECT_EQ(result.exitCode, row.exitCode) << result.out.toStdString() << result.err.toStdString();
     EXPECT_TRUE(result.out.contains(row.line)) << result.out.toStdString();
